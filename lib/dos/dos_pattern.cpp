@@ -1,0 +1,90 @@
+// Wildcard matching and path text of the platform layer (see dos_pattern.h).
+#include "dos/dos_pattern.h"
+
+#include <vector>
+
+namespace {
+
+// Names match without regard to case for the letters A to Z only: a byte outside
+// ASCII may be part of a multibyte name and is compared as it is.
+char foldCase(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// Applies the components of `text` from `from` on to `parts`: "." stays, ".."
+// drops the last component (none at the root), empty components between doubled
+// separators count for nothing.
+void applyComponents(std::string_view text, std::size_t from, std::vector<std::string_view>& parts) {
+  std::size_t start = from;
+  while (start <= text.size()) {
+    std::size_t stop = start;
+    while (stop < text.size() && !dos_issep(text[stop])) ++stop;
+    const std::string_view part = text.substr(start, stop - start);
+    if (part == "..") {
+      if (!parts.empty()) parts.pop_back();
+    } else if (!part.empty() && part != ".") {
+      parts.push_back(part);
+    }
+    start = stop + 1;
+  }
+}
+
+}  // namespace
+
+bool dos_issep(char c) { return c == '\\' || c == '/'; }
+
+std::size_t dos_drivelen(std::string_view path) {
+  if (path.size() < 2 || path[1] != ':') return 0;
+  const char letter = foldCase(path[0]);
+  return (letter >= 'A' && letter <= 'Z') ? 2 : 0;
+}
+
+bool dos_haswild(std::string_view text) { return text.find_first_of("*?") != std::string_view::npos; }
+
+bool dos_namematch(std::string_view pattern, std::string_view name) {
+  if (pattern == "*.*") return true;
+  // One pass with a return point at the last "*": when a later part fails, that
+  // "*" takes one more character and the rest is tried again. Earlier stars never
+  // need to give back, so the work stays proportional to the lengths' product at worst.
+  constexpr std::size_t none = std::string_view::npos;
+  std::size_t p = 0, n = 0, afterStar = none, starFrom = 0;
+  while (n < name.size()) {
+    if (p < pattern.size() && pattern[p] == '*') {
+      afterStar = ++p;
+      starFrom = n;
+    } else if (p < pattern.size() && (pattern[p] == '?' || foldCase(pattern[p]) == foldCase(name[n]))) {
+      ++p;
+      ++n;
+    } else if (afterStar != none) {
+      p = afterStar;
+      n = ++starFrom;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size();
+}
+
+DosSplit dos_splitpath(std::string_view path) {
+  std::size_t cut = dos_drivelen(path);
+  for (std::size_t i = cut; i < path.size(); ++i) {
+    if (dos_issep(path[i])) cut = i + 1;
+  }
+  return DosSplit{std::string(path.substr(0, cut)), std::string(path.substr(cut))};
+}
+
+bool dos_isabsolute(std::string_view path) {
+  const std::size_t drive = dos_drivelen(path);
+  return path.size() > drive && dos_issep(path[drive]);
+}
+
+std::string dos_absolutepath(std::string_view path, std::string_view cwd) {
+  std::vector<std::string_view> parts;
+  if (!dos_isabsolute(path)) applyComponents(cwd, dos_drivelen(cwd), parts);
+  applyComponents(path, dos_drivelen(path), parts);
+  std::string out = "C:\\";
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (i > 0) out += '\\';
+    out += parts[i];
+  }
+  return out;
+}

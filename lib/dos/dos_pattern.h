@@ -1,0 +1,39 @@
+// The portable pieces of the platform layer: matching a name against a DOS
+// wildcard pattern, cutting a DOS path before its last component, and the
+// absolute DOS form of a path worked out from its text. None of them touches a
+// file system, so every host file shares them.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+/// True for the two component separators of a DOS path, "\" and "/".
+bool dos_issep(char c);
+
+/// Length of the drive prefix of `path`: 2 when it starts with a letter and a
+/// colon ("d:"), else 0.
+std::size_t dos_drivelen(std::string_view path);
+
+/// True when `text` holds a wildcard, "*" or "?".
+bool dos_haswild(std::string_view text);
+
+/// True when `name` matches `pattern`: "*" stands for any run of characters, dots
+/// included; "?" for exactly one character; every other character for itself, with
+/// A-Z and a-z alike. The pattern "*.*" matches every name, with or without a dot.
+bool dos_namematch(std::string_view pattern, std::string_view name);
+
+/// A DOS path cut before its last component.
+struct DosSplit {
+  std::string dir;   ///< drive and directories, with the trailing separator or colon
+  std::string name;  ///< the last component; empty when the path ends in one of those
+};
+DosSplit dos_splitpath(std::string_view path);
+
+/// True when `path`, after its drive prefix, begins at the root ("\x", "d:/x").
+bool dos_isabsolute(std::string_view path);
+
+/// The absolute DOS form of `path`: drive "C:", "\" between components, every "."
+/// and ".." resolved from the text alone (".." of the root is the root). A relative
+/// path is taken from `cwd`, an absolute path in host or DOS spelling.
+std::string dos_absolutepath(std::string_view path, std::string_view cwd);

@@ -1,0 +1,274 @@
+// The platform layer on a POSIX host. DOS paths are turned into host paths here
+// and nowhere else; searches read a whole directory and deliver the matching
+// entries in byte order of their names, so that every run over the same tree
+// reports the same; only regular files and directories are ever delivered or
+// opened, so the program is never handed a file that could block or never end.
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+// Some hosts spell the time field of their status record through a macro named
+// st_mtime, which would also rewrite the field of that name in dos_stat_t. The
+// host field is read here, and the macro is dropped before the layer's header.
+std::time_t hostMtime(const struct stat& st) { return st.st_mtime; }
+
+}  // namespace
+
+#undef st_mtime
+
+#include "dos/dos.h"
+#include "dos/dos_pattern.h"
+
+/// The entries of one wildcard search that are still to be delivered.
+struct DosSearch {
+  std::string dir;                 ///< host directory of the entries, ending in "/"
+  std::vector<std::string> names;  ///< names that match the pattern, ascending byte order
+  std::size_t next = 0;            ///< index of the next name to look at
+  unsigned attrib = 0;             ///< search attributes given at the start
+};
+
+find_t::find_t() = default;
+find_t::~find_t() = default;
+
+namespace {
+
+// Status codes as a DOS search reports them; callers only tell zero from nonzero.
+constexpr int kFileNotFound = 2;
+constexpr int kPathNotFound = 3;
+constexpr int kNoMoreFiles = 18;
+
+bool hostStat(const std::string& path, struct stat& st) { return ::stat(path.c_str(), &st) == 0; }
+
+bool isDotEntry(const std::string& name) { return name == "." || name == ".."; }
+
+// The attribute byte of an entry with status `st` (links followed) and name `name`.
+// False for anything but a regular file or a directory: such an entry is as if
+// absent.
+bool entryAttrib(const struct stat& st, const std::string& name, unsigned char& attrib) {
+  if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) return false;
+  attrib = _A_NORMAL;
+  if (S_ISDIR(st.st_mode)) attrib |= _A_SUBDIR;
+  if (!name.empty() && name[0] == '.' && !isDotEntry(name)) attrib |= _A_HIDDEN;
+  if ((st.st_mode & S_IWUSR) == 0) attrib |= _A_RDONLY;
+  return true;
+}
+
+// Ordinary and read-only entries are always found; hidden and system entries and
+// directories only when the search asks for each of their bits.
+bool admitted(unsigned char entry, unsigned searchAttrib) {
+  const unsigned special = entry & (_A_HIDDEN | _A_SYSTEM | _A_SUBDIR);
+  return (special & ~searchAttrib) == 0;
+}
+
+// The root's ".." is the root itself: that tells the root from every other
+// directory without spelling its path.
+bool isHostRoot(const std::string& dir) {
+  struct stat self, parent;
+  return hostStat(dir, self) && hostStat(dir + "/..", parent) && self.st_dev == parent.st_dev &&
+         self.st_ino == parent.st_ino;
+}
+
+// The name a directory has in its parent: the last component of its resolved
+// path. False for the root, which has no entry of its own.
+bool ownName(const std::string& hostDir, std::string& name) {
+  char* real = ::realpath(hostDir.c_str(), nullptr);
+  if (real == nullptr) return false;
+  const std::string resolved(real);
+  std::free(real);
+  const std::size_t slash = resolved.find_last_of('/');
+  if (slash == std::string::npos || slash + 1 == resolved.size()) return false;
+  name = resolved.substr(slash + 1);
+  return true;
+}
+
+struct DirCloser {
+  void operator()(DIR* d) const { ::closedir(d); }
+};
+
+// The names in `hostDir` that match `pattern`, sorted. Only matches are kept, so
+// the memory follows their number, not the directory's size. The root has no "."
+// and "..", as on DOS. False when the directory cannot be read.
+bool readMatches(const std::string& hostDir, const std::string& pattern, std::vector<std::string>& names) {
+  std::unique_ptr<DIR, DirCloser> dir(::opendir(hostDir.c_str()));
+  if (!dir) return false;
+  const bool root = isHostRoot(hostDir);
+  for (;;) {
+    errno = 0;
+    const dirent* entry = ::readdir(dir.get());
+    if (entry == nullptr) break;
+    const std::string_view name(entry->d_name);
+    if (root && (name == "." || name == "..")) continue;
+    if (dos_namematch(pattern, name)) names.emplace_back(name);
+  }
+  if (errno != 0) return false;
+  std::sort(names.begin(), names.end());
+  return true;
+}
+
+// A pattern without wildcards names one entry. A path that names a directory
+// through ".", "..", a bare drive or a trailing separator finds the directory's own
+// entry under its own name.
+int findByName(const std::string& pattern, const std::string& last, unsigned attrib, find_t* rec) {
+  const std::string host = dos_hostpath(pattern.c_str());
+  struct stat st;
+  if (host.empty() || !hostStat(host, st)) return kFileNotFound;
+  std::string name = last;
+  if (last.empty() || isDotEntry(last)) {
+    if (!S_ISDIR(st.st_mode) || !ownName(host, name)) return kFileNotFound;
+  }
+  unsigned char entry = 0;
+  if (!entryAttrib(st, name, entry) || !admitted(entry, attrib)) return kFileNotFound;
+  rec->name = name;
+  rec->attrib = entry;
+  return 0;
+}
+
+bool currentDir(std::string& cwd) {
+  std::string buf(256, '\0');
+  for (;;) {
+    if (::getcwd(&buf[0], buf.size()) != nullptr) {
+      cwd.assign(buf.c_str());
+      return true;
+    }
+    if (errno != ERANGE) return false;
+    buf.resize(buf.size() * 2);
+  }
+}
+
+std::chrono::steady_clock::time_point programStart() {
+  static const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+  return start;
+}
+
+// Takes the start time while the program starts, not at the first reading.
+[[maybe_unused]] const std::chrono::steady_clock::time_point startTaken = programStart();
+
+}  // namespace
+
+int _dos_findfirst(const char* pattern, unsigned attrib, find_t* rec) {
+  if (rec == nullptr) return kFileNotFound;
+  dos_findclose(rec);
+  if (pattern == nullptr) return kFileNotFound;
+  const std::string pat(pattern);
+  const DosSplit split = dos_splitpath(pat);
+  if (!dos_haswild(split.name)) return findByName(pat, split.name, attrib, rec);
+
+  auto search = std::make_unique<DosSearch>();
+  search->attrib = attrib;
+  std::string host = dos_hostpath(split.dir.c_str());
+  if (host.empty()) host = ".";
+  if (!readMatches(host, split.name, search->names)) return kPathNotFound;
+  search->dir = host.back() == '/' ? host : host + '/';
+  rec->search = std::move(search);
+  return _dos_findnext(rec);
+}
+
+int _dos_findnext(find_t* rec) {
+  if (rec == nullptr || !rec->search) return kNoMoreFiles;
+  DosSearch& s = *rec->search;
+  // Each entry is looked at when its turn comes, so what it is then decides: one
+  // removed or replaced since the directory was read is skipped or seen as it is now.
+  while (s.next < s.names.size()) {
+    const std::string& name = s.names[s.next++];
+    struct stat st;
+    unsigned char entry = 0;
+    if (hostStat(s.dir + name, st) && entryAttrib(st, name, entry) && admitted(entry, s.attrib)) {
+      rec->name = name;
+      rec->attrib = entry;
+      return 0;
+    }
+  }
+  return kNoMoreFiles;
+}
+
+void dos_findclose(find_t* rec) {
+  if (rec != nullptr) rec->search.reset();
+}
+
+bool dos_fullpath(const char* path, std::string& out) {
+  if (path == nullptr) return false;
+  std::string cwd;
+  if (!dos_isabsolute(path) && !currentDir(cwd)) return false;
+  out = dos_absolutepath(path, cwd);
+  return true;
+}
+
+std::string dos_hostpath(const char* path) {
+  const std::string_view dos = path != nullptr ? path : "";
+  const std::size_t drive = dos_drivelen(dos);
+  std::string host(dos.substr(drive));
+  std::replace(host.begin(), host.end(), '\\', '/');
+  // A bare drive is its current directory, which the host calls ".".
+  if (host.empty() && drive > 0) host = ".";
+  return host;
+}
+
+int _dos_stat(const char* path, dos_stat_t* st) {
+  struct stat hs;
+  if (path == nullptr || !hostStat(dos_hostpath(path), hs)) return -1;
+  if (st != nullptr) st->st_mtime = hostMtime(hs);
+  return 0;
+}
+
+bool dos_dirid(const char* path, DosDirId& id) {
+  struct stat st;
+  if (path == nullptr || !hostStat(dos_hostpath(path), st) || !S_ISDIR(st.st_mode)) return false;
+  id.dev = static_cast<unsigned long long>(st.st_dev);
+  id.ino = static_cast<unsigned long long>(st.st_ino);
+  return true;
+}
+
+long dos_clock() {
+  const auto elapsed = std::chrono::steady_clock::now() - programStart();
+  return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+}
+
+bool dos_isatty(int fd) { return ::isatty(fd) != 0; }
+
+void dos_abort() {
+  std::fflush(stdout);
+  std::fputs("\r\nabnormal program termination\r\n", stderr);
+  std::fflush(stderr);
+  std::_Exit(3);
+}
+
+int dos_openread(const char* path) {
+  if (path == nullptr) return -1;
+  const std::string host = dos_hostpath(path);
+  struct stat st;
+  if (!hostStat(host, st) || !S_ISREG(st.st_mode)) return -1;
+  // Opened without blocking, and tested again on the descriptor: a FIFO put in
+  // the file's place after the test above is refused instead of waited on.
+  const int fd = ::open(host.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return -1;
+  const int flags = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? ::fcntl(fd, F_GETFL) : -1;
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+long dos_read(int handle, void* buf, std::size_t size) {
+  const std::size_t chunk = std::min<std::size_t>(size, SSIZE_MAX);
+  for (;;) {
+    const ssize_t n = ::read(handle, buf, chunk);
+    if (n >= 0) return static_cast<long>(n);
+    if (errno != EINTR) return -1;
+  }
+}
+
+void dos_close(int handle) {
+  if (handle >= 0) ::close(handle);
+}

@@ -1,0 +1,65 @@
+// The qel_ message library: the program's identity, failures that end the run
+// with a fixed exit code, warnings filtered by the quietness level, the banner,
+// and the debug log.
+#pragma once
+
+#include <cstdio>
+
+#define QEL_PRINTF(fmt, first) __attribute__((format(printf, fmt, first)))
+
+/// Kinds of failure: a fault of the program or the system, or of what was asked.
+constexpr int QEL_USER_ALERT = 0;
+constexpr int QEL_FAILURE = 1;
+
+/// Records the identity texts; they must live for the whole run.
+void qel_setidentity(const char* name, const char* version, const char* envVar,
+                     const char* copyright);
+const char* qel_progname();
+const char* qel_envvarname();
+
+/// Sets the library's copy of the quietness level (0 to 3).
+void qel_setquiet(int level);
+
+/// Reports a failure on standard error and ends the process with `exitCode`.
+[[noreturn]] void qel_fail(int kind, int exitCode, const char* fmt, ...) QEL_PRINTF(3, 4);
+/// Reports that memory ran out in `sourceFile` at `sourceLine`; exit code 253.
+[[noreturn]] void qel_nomemory(const char* sourceFile, int sourceLine, const char* fmt, ...)
+    QEL_PRINTF(3, 4);
+
+/// A warning of `level`: shown when the level is at least the quietness level,
+/// otherwise recorded in the debug log as suppressed.
+void qel_warn(int level, const char* fmt, ...) QEL_PRINTF(2, 3);
+
+/// One complete debug line, prefixed with the program name.
+void qel_debug(const char* fmt, ...) QEL_PRINTF(1, 2);
+/// Raw debug text: no prefix, no line end, no flush.
+void qel_debugtext(const char* fmt, ...) QEL_PRINTF(1, 2);
+/// A continuation line, indented under the text after the category tag.
+void qel_debugmore(const char* fmt, ...) QEL_PRINTF(1, 2);
+/// True while debug output goes somewhere.
+bool qel_debugon();
+
+/// A line on standard output.
+void qel_printline(const char* fmt, ...) QEL_PRINTF(1, 2);
+
+/// Ends debug logging; a log file is closed, the standard streams never.
+void qel_debugclose();
+
+/// The banner: with no stream, once per run on standard error (not at /Q1 to
+/// /Q3); with a stream, into that stream unconditionally.
+void qel_banner(FILE* stream);
+
+/// Standard error, after standard output was flushed, so that lines of both
+/// streams keep the order in which the program wrote them.
+FILE* qel_stderr();
+
+/// The /D handler: `scan` is on the D of an option token; it is left on the last
+/// character that the option consumed.
+void qel_debugopen(const char*& scan);
+/// The build line and the command-line arguments line of the debug log.
+void qel_debugheader(const char* tag, const char* date, const char* time, int argc,
+                     char** argv);
+
+// Shared with the debug log's own source.
+FILE* qel_debugstream();
+void qel_setdebugstream(FILE* stream);

@@ -1,0 +1,27 @@
+// Options from the environment variable, applied before the command line.
+#include <cstdlib>
+#include <cstring>
+
+#include "qel.h"
+#include "qel_options.h"
+
+void qel_envoptions(int (*handler)(const char* token, int fromEnvironment)) {
+  const char* value = std::getenv(qel_envvarname());
+  if (value == nullptr) return;
+  // The tokens are cut in a copy, never in the environment itself.
+  const std::size_t size = std::strlen(value) + 1;
+  char* copy = static_cast<char*>(std::malloc(size));
+  if (copy == nullptr)
+    qel_nomemory("swenvs", __LINE__, "can't allocate %d characters for environment variable",
+                 static_cast<int>(size));
+  std::memcpy(copy, value, size);
+  for (char* token = std::strtok(copy, " \t"); token != nullptr;
+       token = std::strtok(nullptr, " \t")) {
+    if (token[0] != '/' && token[0] != '-')
+      qel_fail(QEL_USER_ALERT, 255,
+               "bad token '%s' in environment variable %s -- options must start with - or /",
+               token, qel_envvarname());
+    handler(token, 1);
+  }
+  std::free(copy);
+}

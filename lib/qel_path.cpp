@@ -1,0 +1,106 @@
+// Path routines of the qel_ library: the search that skips "." and "..", base
+// name, directory part, join, and the classification of a path.
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+#include "qel_path.h"
+
+namespace {
+
+// The classification looks for everything a name could be: hidden and system
+// entries and directories as well as ordinary files.
+constexpr unsigned kAnyEntry = _A_HIDDEN | _A_SYSTEM | _A_SUBDIR;
+
+bool isDotEntry(const std::string& name) { return name == "." || name == ".."; }
+
+bool isSep(char c) { return c == '\\' || c == '/'; }
+
+bool isBareDrive(const char* path, std::size_t len) { return len == 2 && path[1] == ':'; }
+
+// A size for a "%d" in a message; a size beyond int is shown as the largest int.
+int messageSize(std::size_t size) { return size > static_cast<std::size_t>(INT_MAX) ? INT_MAX : static_cast<int>(size); }
+
+}  // namespace
+
+int qel_findfirst(const char* pattern, unsigned attrib, find_t* rec, qel_handle* handle) {
+  if (handle != nullptr) *handle = rec;
+  const int status = _dos_findfirst(pattern, attrib, rec);
+  if (status != 0) return status;
+  return isDotEntry(rec->name) ? qel_findnext(attrib, rec, rec) : 0;
+}
+
+// The search keeps the attributes it was started with; the argument is only
+// part of the call's shape.
+int qel_findnext(unsigned /*attrib*/, find_t* rec, qel_handle handle) {
+  find_t* const search = rec != nullptr ? rec : handle;
+  for (;;) {
+    const int status = _dos_findnext(search);
+    if (status != 0 || !isDotEntry(search->name)) return status;
+  }
+}
+
+int qel_findclose(qel_handle handle) {
+  dos_findclose(handle);
+  return 0;
+}
+
+const char* qel_filebase(const char* path) {
+  const char* base = path;
+  for (const char* p = path; *p != '\0'; ++p) {
+    if (isSep(*p) || *p == ':') base = p + 1;
+  }
+  if (std::strcmp(base, ".") == 0 || std::strcmp(base, "..") == 0) return base + std::strlen(base);
+  return base;
+}
+
+std::string qel_filedir(const char* path) {
+  const std::size_t n = static_cast<std::size_t>(qel_filebase(path) - path);
+  try {
+    return std::string(path, n);
+  } catch (const std::bad_alloc&) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "qel_filedir: can't allocate %d bytes for directory of %s\n", messageSize(n + 1), path);
+    dos_abort();
+  }
+}
+
+std::string qel_filefullname(const char* dir, const char* name) {
+  const std::size_t dirLen = dir != nullptr ? std::strlen(dir) : 0;
+  // "d:" joins as "d:x.c": the name then lies in the drive's current directory.
+  const bool needSep = dirLen > 0 && !isBareDrive(dir, dirLen) && !isSep(dir[dirLen - 1]);
+  if (name == nullptr || *name == '\0') name = "*.*";
+  const std::size_t size = dirLen + (needSep ? 1 : 0) + std::strlen(name) + 1;
+  try {
+    std::string joined;
+    joined.reserve(size - 1);
+    joined.append(dir != nullptr ? dir : "", dirLen);
+    if (needSep) joined += '\\';
+    joined += name;
+    return joined;
+  } catch (const std::bad_alloc&) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "qel_filefullname: can't allocate %d bytes for %s\\%s\n", messageSize(size),
+                 dir != nullptr ? dir : "", name);
+    dos_abort();
+  }
+}
+
+int qel_pathtype(const char* path) {
+  find_t rec;
+  qel_handle handle = nullptr;
+  const bool found = qel_findfirst(path, kAnyEntry, &rec, &handle) == 0;
+  const bool isDir = found && (rec.attrib & _A_SUBDIR) != 0;
+  qel_findclose(handle);
+  if (found) return (!isDir || std::strpbrk(path, "*?") != nullptr) ? 1 : -1;
+
+  // A drive's root has no entry of its own, so a search never finds it by name:
+  // it counts as a directory when it holds at least one entry.
+  std::string root;
+  if (!dos_fullpath(path, root) || root.size() != 3 || root[1] != ':' || root[2] != '\\') return 0;
+  root += "*.*";
+  const bool hasEntries = qel_findfirst(root.c_str(), kAnyEntry, &rec, &handle) == 0;
+  qel_findclose(handle);
+  return hasEntries ? -1 : 0;
+}

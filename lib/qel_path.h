@@ -1,0 +1,35 @@
+// Path routines of the qel_ library and the directory-tree walk: a directory
+// search that never delivers "." and "..", base name, directory part, join,
+// classification, and sweeper. They work on DOS paths (optional drive letter,
+// "\" or "/" separators, wildcards in the last component).
+#pragma once
+
+#include <string>
+
+#include "dos/dos.h"
+
+/// Search handle: the record whose search it continues.
+using qel_handle = find_t*;
+
+/// Starts a search; skips "." and "..". 0 when an entry stands in `rec`.
+int qel_findfirst(const char* pattern, unsigned attrib, find_t* rec, qel_handle* handle);
+/// Next entry of the search, skipping "." and ".."; 0 when one stands in `rec`.
+int qel_findnext(unsigned attrib, find_t* rec, qel_handle handle);
+/// Ends the search; always 0.
+int qel_findclose(qel_handle handle);
+
+/// Where the base name of `path` starts (the empty string at its end for ".",
+/// "..", and a path ending in "\", "/" or ":").
+const char* qel_filebase(const char* path);
+/// The directory part of `path`, its trailing separator kept.
+std::string qel_filedir(const char* path);
+/// `dir` and `name` joined with "\" where needed; a null or empty name is "*.*".
+std::string qel_filefullname(const char* dir, const char* name);
+/// 1: an existing file or a wildcard pattern that matches; -1: an existing
+/// directory (a root with at least one entry included); 0: nothing.
+int qel_pathtype(const char* path);
+
+/// Calls `callback` for the start directory and, down to `depth` levels (all of
+/// them when negative), for every directory below it, parents first, siblings in
+/// search order. 0 when the start was a directory, else -1.
+int sweeper(const char* start, int depth, void (*callback)(const char* dir));

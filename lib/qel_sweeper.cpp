@@ -1,0 +1,94 @@
+// The directory-tree walk: calls back for a start directory and the directories
+// below it, parents before their subdirectories, each subtree finished before
+// its next sibling.
+#include <algorithm>
+#include <cstdio>
+#include <new>
+#include <vector>
+
+#include "qel_path.h"
+
+namespace {
+
+// Subdirectories are looked for among every kind of entry, hidden and system ones
+// included.
+constexpr unsigned kAnyEntry = _A_HIDDEN | _A_SYSTEM | _A_SUBDIR;
+
+using Callback = void (*)(const char* dir);
+
+// The directories from the start of the walk down to the one being walked. A
+// directory that is already on it is reached again through a link, and entering
+// it would walk the same subtree for ever.
+using Ancestors = std::vector<DosDirId>;
+
+// Keeps a directory on the chain of ancestors while its subdirectories are walked.
+class AncestorEntry {
+ public:
+  explicit AncestorEntry(Ancestors& chain) : chain_(chain) {}
+  ~AncestorEntry() {
+    if (pushed_) chain_.pop_back();
+  }
+  AncestorEntry(const AncestorEntry&) = delete;
+  AncestorEntry& operator=(const AncestorEntry&) = delete;
+  void push(const DosDirId& id) {
+    chain_.push_back(id);
+    pushed_ = true;
+  }
+
+ private:
+  Ancestors& chain_;
+  bool pushed_ = false;
+};
+
+// The start's own spelling: "d:" and "\" and "d:\" name directories as they are,
+// and "dir\" is the directory "dir".
+bool isRootSpelling(const std::string& path) { return path == "\\" || (path.size() == 3 && path[1] == ':'); }
+
+int sweepLevel(const char* start, int depth, Callback callback, Ancestors& chain) {
+  try {
+    std::string path(start);
+    if (path.size() == 2 && path[1] == ':') path += '.';
+    // Subdirectory paths are built from `end` on: a root keeps its backslash in
+    // the callback's spelling but shares it with the names below it.
+    std::size_t end = path.size();
+    if (!path.empty() && path.back() == '\\') {
+      end = path.size() - 1;
+      if (!isRootSpelling(path)) path.erase(end);
+    }
+    if (qel_pathtype(path.c_str()) >= 0) return -1;
+
+    DosDirId id;
+    const bool known = dos_dirid(path.c_str(), id);
+    if (known && std::find(chain.begin(), chain.end(), id) != chain.end()) return 0;
+    if (callback != nullptr) callback(path.c_str());
+    if (depth == 0) return 0;
+
+    AncestorEntry ancestor(chain);
+    if (known) ancestor.push(id);
+    const std::string parent = path.substr(0, end);
+    const int childDepth = depth > 0 ? depth - 1 : depth;
+    find_t rec;
+    qel_handle handle = nullptr;
+    std::string child;
+    // A directory that cannot be searched simply has no subdirectories.
+    for (int status = qel_findfirst((parent + "\\*.*").c_str(), kAnyEntry, &rec, &handle); status == 0;
+         status = qel_findnext(kAnyEntry, &rec, handle)) {
+      if ((rec.attrib & _A_SUBDIR) == 0 || rec.name == "." || rec.name == "..") continue;
+      child = parent + '\\' + rec.name;
+      sweepLevel(child.c_str(), childDepth, callback, chain);
+    }
+    qel_findclose(handle);
+    return 0;
+  } catch (const std::bad_alloc&) {
+    std::fflush(stdout);
+    std::fputs("out of memory in sweeper()\n", stderr);
+    return -1;
+  }
+}
+
+}  // namespace
+
+int sweeper(const char* start, int depth, void (*callback)(const char* dir)) {
+  Ancestors chain;
+  return sweepLevel(start != nullptr ? start : "", depth, callback, chain);
+}

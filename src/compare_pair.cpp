@@ -1,0 +1,156 @@
+// The comparison of one pair of files: both are read alternately into their
+// windows, equal lines leave at once, and after a difference both windows are
+// searched for a place where the files agree again for op.resyncLines lines.
+#include <cstdio>
+
+#include "dos/dos.h"
+#include "file_select.h"
+#include "options.h"
+#include "qel.h"
+#include "report.h"
+#include "window.h"
+
+namespace {
+
+Window& A = buffA;
+Window& B = buffB;
+
+void setCandidate(int i1, int i2) {
+  A.syncAt = i1;
+  B.syncAt = i2;
+  A.matches = B.matches = 1;
+}
+
+// Looks for a resync candidate from slot from1 of A and slot from2 of B; 1 when
+// one was set. Equal lines found at the heads of both windows are dropped.
+int seekResync(int from1, int from2) {
+  int i1 = from1;
+  while (i1 < A.used) {
+    bool dropped = false;
+    for (int i2 = from2; i2 < B.used; ++i2) {
+      if (!sameLine(A.slots[i1], B.slots[i2])) continue;
+      while (i1 > 0 && i2 > 0 && sameLine(A.slots[i1 - 1], B.slots[i2 - 1])) {
+        --i1;
+        --i2;
+      }
+      if (i1 != 0 || i2 != 0) {
+        setCandidate(i1, i2);
+        dumpWindows("initial resync");
+        return 1;
+      }
+      dropLines(A, 1);
+      dropLines(B, 1);
+      // A search for a new line of file 2 goes on from that line's new slot.
+      if (from2 > 0) --from2;
+      dropped = true;
+      break;
+    }
+    i1 = dropped ? 0 : i1 + 1;
+  }
+  resetSync(A);
+  resetSync(B);
+  return 0;
+}
+
+// Extends the candidate over the lines both windows hold; on a mismatch looks
+// for a new one. 1 when a candidate remains.
+int confirmResync() {
+  int k1 = A.syncAt + A.matches;
+  int k2 = B.syncAt + B.matches;
+  while (k1 < A.used && k2 < B.used && A.matches < op.resyncLines) {
+    if (sameLine(A.slots[k1], B.slots[k2])) {
+      ++A.matches;
+      ++B.matches;
+      ++k1;
+      ++k2;
+      continue;
+    }
+    qel_debug("CP: resync aborted in midstream! %c.%lu =/= %c.%lu", A.letter,
+              A.slots[k1]->lineNo, B.letter, B.slots[k2]->lineNo);
+    if (A.matches > 1) dumpWindows("");
+    if (seekResync(A.used - 1, 0) == 0 && seekResync(0, B.used - 1) == 0) break;
+    k1 = A.syncAt + A.matches;
+    k2 = B.syncAt + B.matches;
+  }
+  return A.matches > 0 ? 1 : 0;
+}
+
+// Reads one line into the window that is behind; returns when a block limit
+// (/A) was reached or both windows are done.
+int compareLines() {
+  const int L = op.lookAhead;
+  const int S = op.stopAfter;
+  int blocks = 0;
+  for (;;) {
+    if (A.used == 0 && B.used == 0 && !A.atEof && !B.atEof) skipEqualLines(A, B);
+    bool added = false;
+    if (A.used < L && (B.used >= A.used || B.atEof) && readLine(A, pairTruncated)) {
+      added = true;
+      if (A.matches == 0) seekResync(A.used - 1, 0);
+    }
+    if (!added && B.used < L && (B.used < A.used || A.atEof) && readLine(B, pairTruncated) &&
+        B.matches == 0)
+      seekResync(0, B.used - 1);
+    if (A.matches > 0) confirmResync();
+    if (A.matches >= op.resyncLines) {
+      blocks += reportBlock();
+      if (S != 0 && blocks >= S) return blocks;
+    }
+    if ((!A.atEof && A.used < L) || (!B.atEof && B.used < L)) continue;
+    qel_debug("CP: both files at an end");
+    if (A.used != 0 || B.used != 0) blocks += reportBlock();
+    return blocks;
+  }
+}
+
+void writeFooter(FILE* out, double seconds, int blocks) {
+  std::fprintf(out, "\n** Time: %0.1lf s", seconds);
+  if (A.atEof && B.atEof)
+    std::fprintf(out, "    %s in file 1: %lu   file 2: %lu\n", op.binary ? "Blocks" : "Lines",
+                 A.lineCount, B.lineCount);
+  else if (op.stopAfter != 0 && blocks >= op.stopAfter)
+    std::fputs("; compare stopped before end of files (/A option)\n", out);
+  else if (A.atEof || B.atEof)
+    std::fprintf(out, "; file %c ended before file %c\n", A.atEof ? A.letter : B.letter,
+                 A.atEof ? B.letter : A.letter);
+  else
+    std::fprintf(out, "; %d lines (/L) from both files with no match\n", op.lookAhead);
+}
+
+}  // namespace
+
+int comparePair(FilePair pair) {
+  FILE* out = op.quiet >= 2 ? stderr : stdout;
+  qel_debug("CF: comparing '%s' and '%s'", pair.name1, pair.name2);
+  if (op.newerSecond) orderByAge(&pair.name1, &pair.name2);
+  if (!openWindow(A, pair.name1)) {
+    if (pair.mustExist)
+      qel_fail(QEL_USER_ALERT, 254, "file '%s' not found for comparison", pair.name1);
+    // A file that was found but never read is no "same" pair: it counts as
+    // missing, and the user is told.
+    qel_warn(2, "file '%s' not found for comparison", pair.name1);
+    return -1;
+  }
+  if (!openWindow(B, pair.name2)) {
+    qel_debug("CF:     bypassed: other file '%s' not found", pair.name2);
+    closeWindow(A);
+    if (pair.mustExist)
+      qel_fail(QEL_USER_ALERT, 254, "file '%s' not found for comparison", pair.name2);
+    if (op.complain & 2) complainMissing(pair.name2, "%s not found in second directory");
+    return -1;
+  }
+  if (out == stderr) std::fflush(stdout);
+  if (op.quiet < 3)
+    std::fprintf(out, "\n** comparing (1) %s and (2) %s\n", pair.name1, pair.name2);
+  const long start = dos_clock();
+  pairTruncated = 0;
+  const int blocks = compareLines();
+  const long elapsed = dos_clock() - start;
+  const double seconds = static_cast<double>(elapsed) / 1000.0;
+  qel_debug("CP: end compare in %ld clocks, %0.1lf s elapsed", elapsed, seconds);
+  if (op.quiet == 0) writeFooter(out, seconds, blocks);
+  writeVerdict(out, blocks, pair.name1, pair.name2);
+  closeWindow(A);
+  closeWindow(B);
+  return blocks;
+}

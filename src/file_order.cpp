@@ -1,0 +1,30 @@
+// With /2 the newer file of every pair is file 2.
+#include <ctime>
+#include <utility>
+
+#include "dos/dos.h"
+#include "file_select.h"
+#include "qel.h"
+
+namespace {
+
+void logModTime(const char* name, std::time_t mtime) {
+  char text[20] = "?";
+  if (const std::tm* local = std::localtime(&mtime))
+    std::strftime(text, sizeof text, "%Y-%m-%d/%H:%M:%S", local);
+  qel_debug("CF: last mod %s file %s", text, name);
+}
+
+}  // namespace
+
+void orderByAge(const char** name1, const char** name2) {
+  dos_stat_t st1, st2;
+  if (_dos_stat(*name1, &st1) != 0 || _dos_stat(*name2, &st2) != 0) {
+    qel_debug("CF: _stat('%s') = %d", *name1, _dos_stat(*name1, &st1));
+    qel_debug("CF: _stat('%s') = %d", *name2, _dos_stat(*name2, &st2));
+    return;
+  }
+  logModTime(*name1, st1.st_mtime);
+  logModTime(*name2, st2.st_mtime);
+  if (std::difftime(st1.st_mtime, st2.st_mtime) > 0.0) std::swap(*name1, *name2);
+}

@@ -1,0 +1,116 @@
+// The file specs of the command line: single compare of two named files, or
+// multiple compare of the files of path A against those of path B.
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "file_select.h"
+#include "file_specs.h"
+#include "qel.h"
+#include "qel_path.h"
+
+namespace filespec {
+const char* firstSpec = nullptr;
+const char** filespecs = nullptr;
+int filespecCount = 0;
+int singleCompare = 0;
+int walkSubdirs = 0;
+std::string pathA;
+std::string pathB;
+}  // namespace filespec
+
+using namespace filespec;
+
+namespace {
+
+bool hasWildcards(const char* spec) { return std::strpbrk(spec, "*?") != nullptr; }
+
+// Only the first and the last spec may name a directory or hold a path.
+void checkMiddleSpec(const char* spec) {
+  if (qel_filebase(spec) != spec)
+    qel_fail(QEL_USER_ALERT, 255, "'%s' -- only the first and last file specs may contain paths",
+             spec);
+  const std::string joined = qel_filefullname(pathA.c_str(), spec);
+  if (qel_pathtype(joined.c_str()) < 0)
+    qel_fail(QEL_USER_ALERT, 255,
+             "'%s' is a directory, but only the first and last specs may have paths", spec);
+}
+
+void prepareMultiple() {
+  if (qel_pathtype(firstSpec) < 0) {
+    pathA = firstSpec;
+    filespecs[0] = "*.*";
+  } else {
+    pathA = qel_filedir(firstSpec);
+    filespecs[0] = qel_filebase(firstSpec);
+  }
+  normalizeDir(pathA);
+  for (int k = 1; k < filespecCount - 1; ++k) checkMiddleSpec(filespecs[k]);
+  const char* last = filespecs[filespecCount - 1];
+  if (*qel_filebase(last) != '\0' && qel_pathtype(last) >= 0)
+    qel_fail(QEL_USER_ALERT, 255, "multiple compare--final file spec must be a bare drive or path.");
+  pathB = last;
+  --filespecCount;
+  normalizeDir(pathB);
+}
+
+}  // namespace
+
+void addFilespec(const char* spec, int remaining) {
+  if (filespecs == nullptr) {
+    filespecs = static_cast<const char**>(
+        std::calloc(static_cast<std::size_t>(remaining), sizeof(const char*)));
+    if (filespecs == nullptr)
+      qel_nomemory("zarn_file", __LINE__, "can't make space for list of file specs");
+    firstSpec = spec;
+    filespecCount = 1;
+    return;
+  }
+  filespecs[filespecCount++] = spec;
+}
+
+void analyzeFilespecs(int subdirs) {
+  walkSubdirs = subdirs != 0;
+  if (filespecCount < 2)
+    qel_fail(QEL_USER_ALERT, 255, "comparison requires at least two file specs");
+  if (hasWildcards(filespecs[filespecCount - 1]))
+    qel_fail(QEL_USER_ALERT, 255, "last filespec must not contain wild cards ? and *");
+  singleCompare =
+      filespecCount == 2 && !subdirs && !hasWildcards(firstSpec) && !hasWildcards(filespecs[1]);
+  qel_debug("CF: starting with singleCompare==%d", singleCompare);
+  qel_debugmore("filespecs: %d   subdirs? %d", filespecCount, subdirs);
+  if (singleCompare && qel_pathtype(firstSpec) < 0) singleCompare = 0;
+  if (singleCompare && (*qel_filebase(filespecs[1]) == '\0' || qel_pathtype(filespecs[1]) < 0)) {
+    singleCompare = 0;
+    qel_debug("CF: no base name for second spec, or it's a directory: not single compare");
+  }
+  if (singleCompare) {
+    pathA.clear();
+    filespecs[0] = firstSpec;
+    return;
+  }
+  prepareMultiple();
+}
+
+void logFilespecs() {
+  const bool single = singleCompare != 0;
+  qel_debug("CF: %s compare:", single ? "single" : "multiple");
+  if (!single) {
+    qel_debugmore("path A = %s", pathA.c_str());
+    qel_debugmore("path B = %s", pathB.c_str());
+  }
+  for (int k = 1; k <= filespecCount; ++k)
+    qel_debugmore("file %s %d = %s", single ? "spec" : "name(s)", k, filespecs[k - 1]);
+}
+
+void freeFilespecs() {
+  std::free(filespecs);
+  filespecs = nullptr;
+}
+
+void normalizeDir(std::string& dir) {
+  if (dir.empty() || (dir.size() == 2 && dir[1] == ':')) dir += '.';
+  for (char& c : dir)
+    if (c == '/') c = '\\';
+  if (dir.back() != '\\') dir += '\\';
+}

@@ -1,0 +1,28 @@
+// Untranslated input of one compared file through a large buffer that is
+// allocated once for the run, so that reading a line costs no system call and
+// no allocation.
+#pragma once
+
+#include <cstddef>
+
+struct InputBuffer {
+  int handle = -1;               ///< platform file handle, -1 when closed
+  unsigned char* data = nullptr; ///< the buffer, `capacity` bytes
+  std::size_t capacity = 0;
+  std::size_t pos = 0;           ///< first byte not yet taken
+  std::size_t end = 0;           ///< one past the last byte read
+  bool eof = false;              ///< the file has no more bytes
+  const char* name = nullptr;    ///< for the read-error message
+};
+
+/// Allocates the buffer; false when memory runs out.
+bool allocInput(InputBuffer& in, std::size_t capacity);
+void freeInput(InputBuffer& in);
+/// Opens `name` (a regular file only); false when it cannot be opened.
+bool openInput(InputBuffer& in, const char* name);
+void closeInput(InputBuffer& in);
+/// Makes at least `want` bytes (at most the capacity) available unless the file
+/// ends first, and returns how many are available. A read error ends the run.
+std::size_t fillInput(InputBuffer& in, std::size_t want);
+/// The bytes available.
+inline const unsigned char* inputBytes(const InputBuffer& in) { return in.data + in.pos; }

@@ -1,0 +1,104 @@
+// Line records and the line store.
+#include "line_store.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "options.h"
+#include "qel.h"
+
+unsigned char* tempLine = nullptr;
+
+namespace {
+
+std::size_t textSize = 0;
+std::size_t recSize = 0;
+bool firstRecord = true;
+
+unsigned char* area1(LineRec* rec) { return reinterpret_cast<unsigned char*>(rec + 1); }
+
+// The shown text is the massaged one when only one text is kept.
+int shownLength(const LineRec* rec) {
+  return rec->text == rec->matchText ? rec->matchLen : rec->len;
+}
+
+void computeSizes() {
+  const std::size_t width = static_cast<std::size_t>(op.width);
+  textSize = op.binary ? width : width + 2;
+  recSize = sizeof(LineRec) + textSize;
+  if (keepsOriginal()) recSize += op.binary ? width : width + 1;
+  const unsigned long slots = 2ul * static_cast<unsigned long>(op.lookAhead);
+  qel_debug("CM: approximate memory needed for look-ahead: %lu KB",
+            (slots * (recSize + sizeof(LineRec*)) + 512) / 1024);
+  qel_debugmore("This includes %u structs of %u bytes", static_cast<unsigned>(slots),
+                static_cast<unsigned>(recSize));
+}
+
+void showBinary(const unsigned char* bytes, int len) {
+  for (int i = 0; i < len; ++i) {
+    const unsigned char c = bytes[i];
+    if (c >= 0x20 && c <= 0x7E)
+      std::putchar(c);
+    else
+      std::printf("<%02X>", c);
+  }
+}
+
+}  // namespace
+
+void makeTempLine() {
+  tempLine = static_cast<unsigned char*>(std::malloc(static_cast<std::size_t>(op.width) + 2));
+  if (tempLine == nullptr)
+    qel_nomemory("zarn_line", __LINE__, "can't make temp buffer for reading lines");
+}
+
+LineRec* newLineRec(int index) {
+  if (firstRecord) {
+    computeSizes();
+    firstRecord = false;
+  }
+  auto* rec = static_cast<LineRec*>(std::malloc(recSize));
+  if (rec == nullptr)
+    qel_nomemory("zarn_line", __LINE__, "\tYou might reduce /L below %d or reduce /W%s", index,
+                 keepsOriginal() ? ", or turn on the /M option." : "");
+  aimLineRec(rec);
+  rec->lineNo = 0;
+  rec->matchLen = rec->len = 0;
+  return rec;
+}
+
+void freeLineRec(LineRec* rec) { std::free(rec); }
+
+void aimLineRec(LineRec* rec) {
+  rec->text = area1(rec);
+  rec->matchText = keepsOriginal() ? area1(rec) + textSize : area1(rec);
+}
+
+void moveLineRec(LineRec* dst, const LineRec* src) {
+  // Only the bytes in use are copied: the header, each text and its terminator.
+  std::memcpy(dst, src, sizeof(LineRec));
+  aimLineRec(dst);
+  const std::size_t terminator = op.binary ? 0 : 1;
+  std::memcpy(dst->text, src->text, static_cast<std::size_t>(shownLength(src)) + terminator);
+  if (dst->matchText != dst->text)
+    std::memcpy(dst->matchText, src->matchText,
+                static_cast<std::size_t>(src->matchLen) + terminator);
+}
+
+int sameLine(const LineRec* a, const LineRec* b) {
+  return a->matchLen == b->matchLen &&
+         std::memcmp(a->matchText, b->matchText, static_cast<std::size_t>(a->matchLen)) == 0;
+}
+
+void showLine(const LineRec* rec, char letter) {
+  if (op.unixStyle)
+    std::fputs(letter == '1' ? "< " : "> ", stdout);
+  else
+    std::printf(op.lineNumFmtC, letter, rec->lineNo, op.lineNumSep);
+  if (op.binary)
+    showBinary(rec->text, rec->len);
+  else
+    std::fwrite(rec->text, 1, static_cast<std::size_t>(shownLength(rec)), stdout);
+  std::putchar('\n');
+}

@@ -1,0 +1,29 @@
+// Line records: one block per slot of the look-ahead windows, allocated once,
+// holding a line (or binary record) with the text to compare and the text to
+// show.
+#pragma once
+
+#include <cstddef>
+
+struct LineRec {
+  unsigned char* matchText;  ///< the text that sameLine compares; inside this block
+  unsigned char* text;       ///< the text that showLine displays; inside this block
+  unsigned long lineNo;      ///< line (or record) number in its file, from 1
+  int matchLen;              ///< bytes of matchText
+  int len;                   ///< bytes read for the line, trailing blanks stripped
+};
+
+/// Where the line reader puts each line before it goes into a block.
+extern unsigned char* tempLine;
+
+void makeTempLine();
+/// A new block for slot `index` (named only when memory runs out).
+LineRec* newLineRec(int index);
+void freeLineRec(LineRec* rec);
+/// Copies `src` over `dst` and aims `dst`'s text pointers into `dst`.
+void moveLineRec(LineRec* dst, const LineRec* src);
+void aimLineRec(LineRec* rec);
+/// 1 when the two lines are equal for the comparison.
+int sameLine(const LineRec* a, const LineRec* b);
+/// Writes one line of a difference block to standard output.
+void showLine(const LineRec* rec, char letter);

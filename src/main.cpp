@@ -1,0 +1,91 @@
+// The run of zarn: identity, options, file specs, the line store, every
+// comparison, and the exit code.
+#include <cstdio>
+#include <cstdlib>
+
+#include "file_select.h"
+#include "line_store.h"
+#include "options.h"
+#include "qel.h"
+#include "qel_options.h"
+#include "window.h"
+
+#ifndef ZARN_VERSION
+#define ZARN_VERSION "1.00"
+#endif
+
+namespace {
+
+const char copyright[] = "Copyright (c) 2026 The zarn authors";
+
+// Input of each file goes through a buffer of this size, allocated once; large
+// reads keep the system calls few on big files.
+constexpr std::size_t inputCapacity = 256 * 1024;
+
+// Standard output is fully buffered for speed; standard error is flushed line
+// by line after it.
+char outputBuffer[64 * 1024];
+
+void allocateWindows() {
+  const std::size_t slots = static_cast<std::size_t>(op.lookAhead);
+  buffA.slots = static_cast<LineRec**>(std::calloc(slots, sizeof(LineRec*)));
+  buffB.slots = static_cast<LineRec**>(std::calloc(slots, sizeof(LineRec*)));
+  if (buffA.slots == nullptr || buffB.slots == nullptr ||
+      !allocInput(buffA.in, inputCapacity) || !allocInput(buffB.in, inputCapacity))
+    qel_nomemory("zarn", __LINE__, "can't allocate look-ahead buffers");
+  if (op.lookAhead >= 5000)
+    qel_warn(1, "allocating look-ahead buffers; this may take a while");
+  for (int i = 0; i < op.lookAhead; ++i) {
+    buffA.slots[i] = newLineRec(i);
+    buffB.slots[i] = newLineRec(i);
+  }
+  buffA.letter = '1';
+  buffB.letter = '2';
+}
+
+void releaseWindows() {
+  for (int i = 0; i < op.lookAhead; ++i) {
+    freeLineRec(buffA.slots[i]);
+    freeLineRec(buffB.slots[i]);
+  }
+  std::free(buffA.slots);
+  std::free(buffB.slots);
+  freeInput(buffA.in);
+  freeInput(buffB.in);
+}
+
+void warnTruncation() {
+  if (longestChop == 0) return;
+  if (op.quiet <= 2) std::fputc('\n', qel_stderr());
+  qel_warn(2, "lines were truncated -- use /W%ld for complete comparison\n",
+           longestChop + op.width);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
+  qel_setidentity("zarn", ZARN_VERSION, "QEL_ZARN", copyright);
+  setDefaultOptions();
+  qel_envoptions(parseOption);
+  for (int i = 1; i < argc; ++i)
+    if (parseOption(argv[i], 0) == 0) addFilespec(argv[i], argc - i);
+  qel_debugheader("CC", __DATE__, __TIME__, argc, argv);
+  reconcileOptions();
+  analyzeFilespecs(op.subdirs);
+  qel_banner(nullptr);
+  if (op.debug) {
+    reportOptions();
+    logFilespecs();
+  }
+  makeTempLine();
+  allocateWindows();
+  const int exitCode = compareFiles() ? op.exitOnDiff : op.exitOnSame;
+  warnTruncation();
+  releaseWindows();
+  std::free(tempLine);
+  freeFilespecs();
+  qel_debugclose();
+  std::fflush(stdout);
+  return exitCode;
+}

@@ -1,0 +1,149 @@
+// Option tokens from the environment variable and the command line. Each option
+// takes effect as it is read; conflicts are settled later by reconcileOptions.
+#include <cctype>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "options.h"
+#include "qel.h"
+#include "qel_options.h"
+
+namespace {
+
+bool isBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
+int digitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return 99;
+}
+
+// An unsigned 32-bit number with automatic base ("0x" hexadecimal, a leading 0
+// octal, else decimal) after optional blanks and one sign; a minus sign negates
+// modulo 2^32 and a value too large saturates. False when no digit is there
+// ("0x" without a hexadecimal digit counts as none).
+bool readAutoBase(const char* p, std::uint32_t& value, const char*& last) {
+  while (isBlank(*p)) ++p;
+  bool negative = false;
+  if (*p == '+' || *p == '-') negative = (*p++ == '-');
+  int base = 10;
+  if (p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) {
+    if (digitValue(p[2]) >= 16) return false;
+    base = 16;
+    p += 2;
+  } else if (p[0] == '0') {
+    base = 8;
+  } else if (digitValue(*p) >= 10) {
+    return false;
+  }
+  std::uint64_t v = 0;
+  for (; digitValue(*p) < base; ++p) {
+    v = v * static_cast<unsigned>(base) + static_cast<unsigned>(digitValue(*p));
+    if (v > UINT32_MAX) v = UINT32_MAX + std::uint64_t{1};
+  }
+  std::uint32_t n = v > UINT32_MAX ? UINT32_MAX : static_cast<std::uint32_t>(v);
+  value = negative ? static_cast<std::uint32_t>(0u - n) : n;
+  last = p - 1;
+  return true;
+}
+
+// /N: the rest of the token up to a blank is the separator, with "\number" for
+// any byte; at most 6 characters.
+void parseSeparator(const char*& scan, const char* source) {
+  optstate::flag('N') = 1;
+  char collected[8] = {};
+  int count = 0;
+  while (scan[1] != '\0' && !isBlank(scan[1]) && count < 7) {
+    if (scan[1] == '\\') {
+      std::uint32_t code = 0;
+      const char* last = nullptr;
+      if (!readAutoBase(scan + 2, code, last))
+        qel_fail(QEL_USER_ALERT, 255, "invalid use of '\\' in /N option in %s", source);
+      collected[count++] = static_cast<char>(code & 0xFF);
+      scan = last;
+    } else {
+      collected[count++] = scan[1];
+      ++scan;
+    }
+  }
+  if (count == 7)
+    qel_fail(QEL_USER_ALERT, 255, "/N option string must not exceed %d chars in %s", 6, source);
+  // A character code 0 ends the separator, as it ends any text.
+  std::strcpy(op.lineNumSep, collected);
+}
+
+void parseQuiet(const char*& scan, const char* token, const char* source) {
+  if (scan[1] == 'Q' || scan[1] == 'q') {
+    op.quiet = 2;
+    ++scan;
+  } else if (std::isdigit(static_cast<unsigned char>(scan[1]))) {
+    op.quiet = qel_optvalue(scan, 0, 3, "Q", token, source);
+  } else {
+    op.quiet = op.quiet == 0 ? 1 : 0;
+  }
+  qel_setquiet(op.quiet);
+}
+
+void parseLookAhead(const char*& scan, const char* token, const char* source) {
+  if (scan[1] != ',') {
+    op.lookAhead = qel_optvalue(scan, 2, 32000, "L lookahead", token, source);
+    if (op.lookAhead >= 1000)
+      qel_warn(2, "Compares may be slow with large /L, depending on file contents.");
+  }
+  if (scan[1] == ',') {
+    ++scan;
+    op.resyncLines = qel_optvalue(scan, 1, 32000, "L resync", token, source);
+  }
+}
+
+// Applies the option at `scan`; leaves `scan` on its last character.
+void applyOption(const char*& scan, const char* token, const char* source) {
+  const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(*scan)));
+  switch (c) {
+    case '-': case '/': break;
+    case '0': op.exitOnDiff = 0; op.exitOnSame = 1; break;
+    case '1': op.exitOnDiff = 1; op.exitOnSame = 0; break;
+    case '2': op.newerSecond = !op.newerSecond; break;
+    case '?':
+      showHelp();
+      qel_fail(QEL_USER_ALERT, 2, "%s", "");
+    case 'B': case 'E': case 'I': case 'M': case 'R': case 'S': case 'U':
+      optstate::flag(c) = !optstate::flag(c);
+      break;
+    case 'A':
+      optstate::flag('A') = 1;
+      op.stopAfter = qel_optvalue(scan, 0, 32765, "A", token, source);
+      break;
+    case 'C': op.complain = qel_optvalue(scan, 0, 3, "C", token, source); break;
+    case 'D':
+      qel_debugopen(scan);
+      op.debug = 1;
+      break;
+    case 'F':
+      optstate::flag('F') = 1;
+      optstate::lineNumZeroPad = scan[1] == '0';
+      optstate::lineNumWidth = qel_optvalue(scan, -10, 10, "F", token, source);
+      break;
+    case 'L': parseLookAhead(scan, token, source); break;
+    case 'N': parseSeparator(scan, source); break;
+    case 'Q': parseQuiet(scan, token, source); break;
+    case 'T': qel_warn(3, "The /T option no longer exists; use the /B option."); break;
+    case 'W': op.width = qel_optvalue(scan, 2, 32764, "W", token, source); break;
+    case 'Z': setDefaultOptions(); break;
+    default:
+      qel_fail(QEL_USER_ALERT, 255, "invalid option '%c' in '%s' in %s", *scan, token, source);
+  }
+}
+
+}  // namespace
+
+int parseOption(const char* token, int fromEnvironment) {
+  static const std::string envSource =
+      std::string("environment variable ") + qel_envvarname();
+  const char* source = fromEnvironment ? envSource.c_str() : "command line";
+  if (token[0] != '-' && token[0] != '/') return 0;
+  for (const char* scan = token + 1; *scan != '\0'; ++scan) applyOption(scan, token, source);
+  return 1;
+}

@@ -1,0 +1,56 @@
+// The option record and the option module: defaults, the parser of option
+// tokens, reconciliation of conflicting options, the help text and the settings
+// report. Only this module writes `op`; after reconcileOptions it is read-only.
+#pragma once
+
+struct Options {
+  int binary;          ///< /R: compare binary records of `width` bytes
+  int ignoreCase;      ///< /I: A-Z equal to a-z
+  int collapseBlanks;  ///< /B: runs of spaces and tabs count as one space
+  int complain;        ///< /C: which missing files are reported (bit 1 specs, bit 2 files)
+  int debug;           ///< /D: a debug log was asked for
+  int lookAhead;       ///< /L look: lines of look-ahead per file
+  int ignoreEmpty;     ///< /E: empty lines are skipped
+  char lineNumSep[7];  ///< /N: separator between line number and line
+  const char* lineNumFmt;  ///< lineNumFmtC without its leading "%c"
+  char lineNumFmtC[12];    ///< format of a line-number prefix led by one character
+  int newerSecond;     ///< /2: the newer file of each pair is file 2
+  int quiet;           ///< /Q: quietness level 0 to 3
+  int resyncLines;     ///< /L ,resync: equal lines needed to end a difference
+  int exitOnDiff;      ///< exit code when any pair differed
+  int exitOnSame;      ///< exit code when all pairs were identical
+  int showMassaged;    ///< /M: reports show lines as massaged
+  int stopAfter;       ///< /A: stop a pair after this many blocks; 0 never
+  int subdirs;         ///< /S: also compare in subdirectories
+  int unixStyle;       ///< /U: differences in UNIX style
+  int width;           ///< /W: compared characters per line, or bytes per record
+};
+
+extern Options op;
+
+/// Puts every setting back to its default (start-up, /Z, before the help text).
+void setDefaultOptions();
+/// Lines are changed before they are compared (/B or /I).
+bool isMassaging();
+/// The original text is kept beside the massaged one (massaging without /M).
+bool keepsOriginal();
+
+/// Applies every option of one token; 0 when the token is not an option (a file
+/// spec), else 1. Errors end the run.
+int parseOption(const char* token, int fromEnvironment);
+
+/// Resolves conflicting options and builds the line-number formats.
+void reconcileOptions();
+
+/// The help text on standard output.
+void showHelp();
+/// The settings report in the debug log.
+void reportOptions();
+
+// Private to the option module: the state of the options while they are read.
+namespace optstate {
+extern int letterFlags[26];
+extern int lineNumWidth;
+extern int lineNumZeroPad;
+inline int& flag(char letter) { return letterFlags[letter - 'A']; }
+}  // namespace optstate
