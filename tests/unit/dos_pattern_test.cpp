@@ -1,0 +1,115 @@
+// Wildcard matching and path text of the platform layer.
+#include "dos/dos_pattern.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(DosPattern, MatchesNamesAsADirectorySearchDoes) {
+  struct Case {
+    const char* pattern;
+    const char* name;
+    bool matches;
+  };
+  const Case cases[] = {
+      // "*.*" is every name, whether it has a dot or not.
+      {"*.*", "readme", true},
+      {"*.*", "a.b.c", true},
+      {"*.*", ".profile", true},
+      // "*" runs over dots; a dot in the pattern needs one in the name.
+      {"*", "a.b.c", true},
+      {"*", "", true},
+      {"*.c", "main.c", true},
+      {"*.c", "main.cc", false},
+      {"*.c", "main", false},
+      {"a*.*", "abc", false},
+      {"*x*y", "axbxcy", true},
+      {"*ab", "aab", true},
+      {"x*y*z", "xyz", true},
+      {"x*y*z", "xzy", false},
+      // "?" is exactly one character.
+      {"?", "a", true},
+      {"?", "ab", false},
+      {"?", "", false},
+      {"a?c", "abc", true},
+      {"a?c", "ac", false},
+      {"??.c", "ab.c", true},
+      // Case does not count for A-Z, and only for them.
+      {"*.C", "main.c", true},
+      {"MAIN.c", "main.C", true},
+      {"R*", "readme", true},
+      {"\xC4*", "\xE4x", false},
+      {"[ab]", "a", false},
+      {"", "", true},
+      {"", "a", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(dos_namematch(c.pattern, c.name), c.matches) << c.pattern << " vs " << c.name;
+  }
+}
+
+TEST(DosPattern, SplitsAPathBeforeItsLastComponent) {
+  struct Case {
+    const char* path;
+    const char* dir;
+    const char* name;
+  };
+  const Case cases[] = {
+      {"d:\\src\\*.c", "d:\\src\\", "*.c"},
+      {"d:*.c", "d:", "*.c"},
+      {"*.c", "", "*.c"},
+      {"src/old\\x?.h", "src/old\\", "x?.h"},
+      {"\\", "\\", ""},
+      {"d:\\", "d:\\", ""},
+      {"d:", "d:", ""},
+      {"dir\\", "dir\\", ""},
+      {"..", "", ".."},
+      {"ab:c", "", "ab:c"},
+      {"", "", ""},
+  };
+  for (const Case& c : cases) {
+    const DosSplit split = dos_splitpath(c.path);
+    EXPECT_EQ(split.dir, c.dir) << c.path;
+    EXPECT_EQ(split.name, c.name) << c.path;
+  }
+}
+
+TEST(DosPattern, KnowsADriveOnlyAsALetterAndAColonInFront) {
+  EXPECT_EQ(dos_drivelen("d:x"), 2u);
+  EXPECT_EQ(dos_drivelen("Z:"), 2u);
+  EXPECT_EQ(dos_drivelen("1:x"), 0u);
+  EXPECT_EQ(dos_drivelen("x"), 0u);
+  EXPECT_EQ(dos_drivelen("ab:"), 0u);
+}
+
+TEST(DosPattern, MakesAPathAbsoluteFromItsText) {
+  struct Case {
+    const char* path;
+    const char* cwd;
+    const char* full;
+  };
+  const Case cases[] = {
+      {"x.c", "/home/u", "C:\\home\\u\\x.c"},
+      {"d:x.c", "/home/u", "C:\\home\\u\\x.c"},
+      {"d:", "/home/u", "C:\\home\\u"},
+      {"", "/home/u", "C:\\home\\u"},
+      {".", "/home/u", "C:\\home\\u"},
+      {"..", "/home/u", "C:\\home"},
+      {"..\\..\\..\\..", "/home/u", "C:\\"},
+      {"src/./old\\..//new\\", "/home/u", "C:\\home\\u\\src\\new"},
+      {"\\x", "/home/u", "C:\\x"},
+      {"d:\\x\\..\\y", "/home/u", "C:\\y"},
+      {"/", "/home/u", "C:\\"},
+      {"d:\\", "/home/u", "C:\\"},
+      {"\\..", "/home/u", "C:\\"},
+      {"x", "/", "C:\\x"},
+      {"..", "/", "C:\\"},
+      {"x", "C:\\dos\\dir", "C:\\dos\\dir\\x"},
+      {"...", "/a", "C:\\a\\..."},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(dos_absolutepath(c.path, c.cwd), c.full) << c.path << " in " << c.cwd;
+  }
+}
+
+}  // namespace
