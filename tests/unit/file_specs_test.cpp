@@ -1,0 +1,23 @@
+// Directory specs as the comparison pass needs them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "file_select.h"
+
+namespace {
+
+TEST(NormalizeDir, EndsInOneBackslash) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"", ".\\"},          {"d:", "d:.\\"},          {"d:\\", "d:\\"},
+      {"src/old", "src\\old\\"}, {"dir\\", "dir\\"}, {"..", "..\\"},
+      {"a/b/", "a\\b\\"},   {"\\", "\\"},
+  };
+  for (const auto& [in, out] : cases) {
+    std::string dir = in;
+    normalizeDir(dir);
+    EXPECT_EQ(dir, out) << in;
+  }
+}
+
+}  // namespace
