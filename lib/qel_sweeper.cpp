@@ -40,8 +40,8 @@ class AncestorEntry {
   bool pushed_ = false;
 };
 
-// The start's own spelling: "d:" and "\" and "d:\" name directories as they are,
-// and "dir\" is the directory "dir".
+// A path that ends in a backslash is a root when it is "\" or "d:\": a root is
+// named only with its backslash, while "dir\" is the directory "dir".
 bool isRootSpelling(const std::string& path) { return path == "\\" || (path.size() == 3 && path[1] == ':'); }
 
 int sweepLevel(const char* start, int depth, Callback callback, Ancestors& chain) {

@@ -24,7 +24,7 @@ void orderByAge(const char** name1, const char** name2) {
     qel_debug("CF: _stat('%s') = %d", *name2, _dos_stat(*name2, &st2));
     return;
   }
-  logModTime(*name1, st1.st_mtime);
-  logModTime(*name2, st2.st_mtime);
-  if (std::difftime(st1.st_mtime, st2.st_mtime) > 0.0) std::swap(*name1, *name2);
+  logModTime(*name1, st1.mtime);
+  logModTime(*name2, st2.mtime);
+  if (std::difftime(st1.mtime, st2.mtime) > 0.0) std::swap(*name1, *name2);
 }

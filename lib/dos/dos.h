@@ -49,9 +49,10 @@ bool dos_fullpath(const char* path, std::string& out);
 std::string dos_hostpath(const char* path);
 
 /// File status (following links): 0 and the modification time in seconds when the
-/// file exists, nonzero otherwise.
+/// file exists, nonzero otherwise. (The field is not called st_mtime: hosts may
+/// define that name as a macro.)
 struct dos_stat_t {
-  std::time_t st_mtime = 0;
+  std::time_t mtime = 0;
 };
 int _dos_stat(const char* path, dos_stat_t* st);
 

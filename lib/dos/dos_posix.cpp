@@ -16,17 +16,6 @@
 #include <cstdlib>
 #include <vector>
 
-namespace {
-
-// Some hosts spell the time field of their status record through a macro named
-// st_mtime, which would also rewrite the field of that name in dos_stat_t. The
-// host field is read here, and the macro is dropped before the layer's header.
-std::time_t hostMtime(const struct stat& st) { return st.st_mtime; }
-
-}  // namespace
-
-#undef st_mtime
-
 #include "dos/dos.h"
 #include "dos/dos_pattern.h"
 
@@ -217,7 +206,7 @@ std::string dos_hostpath(const char* path) {
 int _dos_stat(const char* path, dos_stat_t* st) {
   struct stat hs;
   if (path == nullptr || !hostStat(dos_hostpath(path), hs)) return -1;
-  if (st != nullptr) st->st_mtime = hostMtime(hs);
+  if (st != nullptr) st->mtime = hs.st_mtime;
   return 0;
 }
 

@@ -11,6 +11,7 @@ namespace {
 void parseAll(std::initializer_list<const char*> tokens) {
   qel_setidentity("zarn", "1.00", "QEL_ZARN", "test");
   setDefaultOptions();
+  optstate::lineNumZeroPad = 0;  // a run starts with it clear; the reset keeps it
   for (const char* t : tokens) ASSERT_EQ(parseOption(t, 0), 1) << t;
   reconcileOptions();
 }
@@ -48,7 +49,7 @@ TEST(Separator, TakesTheRestOfTheTokenWithNumericEscapes) {
   const Case cases[] = {
       {"/N:", ":"},          {"/N\\32", " "},      {"/N\\0x2D\\0x3E", "->"},
       {"/N\\9", "\t"},       {"/N", ""},           {"/N:\\0", ":"},
-      {"/N\\0x41", "A"},     {"/N\\101", "A"},     {"/N123456", "123456"},
+      {"/N\\0x41", "A"},     {"/N\\0101", "A"}, {"/N\\101", "e"},     {"/N123456", "123456"},
       {"/N\\-1", "\xff"},    {"/Nab/R", "ab/R"},   {"/N\\92", "\\"},
   };
   for (const Case& c : cases) {
