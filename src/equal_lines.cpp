@@ -3,17 +3,19 @@
 // heads of both windows and dropped at once. Taking them straight from the two
 // input buffers gives the same result without copying a line.
 #include <cstring>
+#include <initializer_list>
 
 #include "options.h"
 #include "window.h"
 
 namespace {
 
-// Offset of the first byte that differs in the first `n` bytes, or `n`.
+// Offset of the first byte that differs in the first `n` bytes, or `n`: large
+// steps while the bytes agree, then smaller ones down to the byte.
 std::size_t firstDifference(const unsigned char* a, const unsigned char* b, std::size_t n) {
-  constexpr std::size_t chunk = 4096;
   std::size_t i = 0;
-  while (i + chunk <= n && std::memcmp(a + i, b + i, chunk) == 0) i += chunk;
+  for (std::size_t step : {std::size_t{4096}, std::size_t{256}, std::size_t{16}})
+    while (i + step <= n && std::memcmp(a + i, b + i, step) == 0) i += step;
   while (i < n && a[i] == b[i]) ++i;
   return i;
 }

@@ -25,7 +25,8 @@ bool openInput(InputBuffer& in, const char* name) {
   in.name = name;
   in.pos = in.end = 0;
   in.eof = false;
-  in.handle = dos_openread(name);
+  in.offset = 0;
+  in.handle = dos_openread(name, &in.size);
   return in.handle >= 0;
 }
 
@@ -42,13 +43,15 @@ std::size_t fillInput(InputBuffer& in, std::size_t want) {
     in.pos = 0;
   }
   while (in.end < want && !in.eof) {
-    const long n = dos_read(in.handle, in.data + in.end, in.capacity - in.end);
+    const std::size_t room = in.capacity - in.end;
+    const long n = dos_read(in.handle, in.data + in.end, room);
     // A failing disk must not pass for the end of the file.
     if (n < 0) qel_fail(QEL_FAILURE, 254, "read error in %s", in.name);
-    if (n == 0)
-      in.eof = true;
-    else
-      in.end += static_cast<std::size_t>(n);
+    in.end += static_cast<std::size_t>(n);
+    in.offset += static_cast<unsigned long long>(n);
+    // A short read that reaches the size the file had when it was opened is its
+    // end: no need to ask again for the zero bytes that would confirm it.
+    in.eof = n == 0 || (static_cast<std::size_t>(n) < room && in.offset == in.size);
   }
   return in.end - in.pos;
 }

@@ -18,9 +18,10 @@ namespace {
 
 const char copyright[] = "Copyright (c) 2026 The zarn authors";
 
-// Input of each file goes through a buffer of this size, allocated once; large
-// reads keep the system calls few on big files.
-constexpr std::size_t inputCapacity = 256 * 1024;
+// Input of each file goes through a buffer of this size, allocated once: large
+// enough that big files take few reads, small enough to stay in the cache (a
+// larger buffer made a tree of small files measurably slower).
+constexpr std::size_t inputCapacity = 64 * 1024;
 
 // Standard output is fully buffered for speed; standard error is flushed line
 // by line after it.

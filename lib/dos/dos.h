@@ -76,8 +76,10 @@ bool dos_isatty(int fd);
 [[noreturn]] void dos_abort();
 
 /// Untranslated file input. Opens `path` for reading only when it is a regular
-/// file (after following links); never blocks. A handle >= 0, or -1.
-int dos_openread(const char* path);
+/// file (after following links); never blocks. A handle >= 0, or -1. `size`, when
+/// given, receives the file's size as it was found, so that a reader can tell
+/// the end of the file without one more read.
+int dos_openread(const char* path, unsigned long long* size = nullptr);
 /// Reads up to `size` bytes: the count read, 0 at end of file, -1 on a read error.
 long dos_read(int handle, void* buf, std::size_t size);
 /// Closes a handle from dos_openread.

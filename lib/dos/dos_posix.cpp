@@ -19,8 +19,13 @@
 #include "dos/dos.h"
 #include "dos/dos_pattern.h"
 
+struct DirCloser {
+  void operator()(DIR* d) const { ::closedir(d); }
+};
+
 /// The entries of one wildcard search that are still to be delivered.
 struct DosSearch {
+  std::unique_ptr<DIR, DirCloser> stream;  ///< the directory, open until the search ends
   std::string dir;                 ///< host directory of the entries, ending in "/"
   std::vector<std::string> names;  ///< names that match the pattern, ascending byte order
   std::size_t next = 0;            ///< index of the next name to look at
@@ -38,6 +43,24 @@ constexpr int kPathNotFound = 3;
 constexpr int kNoMoreFiles = 18;
 
 bool hostStat(const std::string& path, struct stat& st) { return ::stat(path.c_str(), &st) == 0; }
+
+// The regular file that a search delivered last, as its search saw it. Opening
+// that file right after the search (as a comparison of the files found does)
+// needs no second look at it.
+struct FoundFile {
+  std::string path;  ///< host path; empty when none
+  unsigned long long size = 0;
+};
+FoundFile lastFound;
+
+void rememberFound(const std::string& hostPath, const struct stat& st) {
+  if (S_ISREG(st.st_mode)) {
+    lastFound.path = hostPath;
+    lastFound.size = static_cast<unsigned long long>(st.st_size);
+  } else {
+    lastFound.path.clear();
+  }
+}
 
 bool isDotEntry(const std::string& name) { return name == "." || name == ".."; }
 
@@ -62,10 +85,10 @@ bool admitted(unsigned char entry, unsigned searchAttrib) {
 
 // The root's ".." is the root itself: that tells the root from every other
 // directory without spelling its path.
-bool isHostRoot(const std::string& dir) {
+bool isHostRoot(int dirFd) {
   struct stat self, parent;
-  return hostStat(dir, self) && hostStat(dir + "/..", parent) && self.st_dev == parent.st_dev &&
-         self.st_ino == parent.st_ino;
+  return ::fstat(dirFd, &self) == 0 && ::fstatat(dirFd, "..", &parent, 0) == 0 &&
+         self.st_dev == parent.st_dev && self.st_ino == parent.st_ino;
 }
 
 // The name a directory has in its parent: the last component of its resolved
@@ -81,20 +104,19 @@ bool ownName(const std::string& hostDir, std::string& name) {
   return true;
 }
 
-struct DirCloser {
-  void operator()(DIR* d) const { ::closedir(d); }
-};
-
 // The names in `hostDir` that match `pattern`, sorted. Only matches are kept, so
 // the memory follows their number, not the directory's size. The root has no "."
-// and "..", as on DOS. False when the directory cannot be read.
-bool readMatches(const std::string& hostDir, const std::string& pattern, std::vector<std::string>& names) {
-  std::unique_ptr<DIR, DirCloser> dir(::opendir(hostDir.c_str()));
-  if (!dir) return false;
-  const bool root = isHostRoot(hostDir);
+// and "..", as on DOS. False when the directory cannot be read. The directory
+// stays open in the search, so that each entry is looked up from it directly.
+bool readMatches(const std::string& hostDir, const std::string& pattern, DosSearch& search) {
+  search.stream.reset(::opendir(hostDir.c_str()));
+  DIR* dir = search.stream.get();
+  if (dir == nullptr) return false;
+  std::vector<std::string>& names = search.names;
+  const bool root = isHostRoot(::dirfd(dir));
   for (;;) {
     errno = 0;
-    const dirent* entry = ::readdir(dir.get());
+    const dirent* entry = ::readdir(dir);
     if (entry == nullptr) break;
     const std::string_view name(entry->d_name);
     if (root && (name == "." || name == "..")) continue;
@@ -120,6 +142,7 @@ int findByName(const std::string& pattern, const std::string& last, unsigned att
   if (!entryAttrib(st, name, entry) || !admitted(entry, attrib)) return kFileNotFound;
   rec->name = name;
   rec->attrib = entry;
+  rememberFound(host, st);
   return 0;
 }
 
@@ -157,7 +180,7 @@ int _dos_findfirst(const char* pattern, unsigned attrib, find_t* rec) {
   search->attrib = attrib;
   std::string host = dos_hostpath(split.dir.c_str());
   if (host.empty()) host = ".";
-  if (!readMatches(host, split.name, search->names)) return kPathNotFound;
+  if (!readMatches(host, split.name, *search)) return kPathNotFound;
   search->dir = host.back() == '/' ? host : host + '/';
   rec->search = std::move(search);
   return _dos_findnext(rec);
@@ -172,9 +195,11 @@ int _dos_findnext(find_t* rec) {
     const std::string& name = s.names[s.next++];
     struct stat st;
     unsigned char entry = 0;
-    if (hostStat(s.dir + name, st) && entryAttrib(st, name, entry) && admitted(entry, s.attrib)) {
+    if (::fstatat(::dirfd(s.stream.get()), name.c_str(), &st, 0) == 0 &&
+        entryAttrib(st, name, entry) && admitted(entry, s.attrib)) {
       rec->name = name;
       rec->attrib = entry;
+      rememberFound(s.dir + name, st);
       return 0;
     }
   }
@@ -232,20 +257,22 @@ void dos_abort() {
   std::_Exit(3);
 }
 
-int dos_openread(const char* path) {
+int dos_openread(const char* path, unsigned long long* size) {
   if (path == nullptr) return -1;
   const std::string host = dos_hostpath(path);
-  struct stat st;
-  if (!hostStat(host, st) || !S_ISREG(st.st_mode)) return -1;
-  // Opened without blocking, and tested again on the descriptor: a FIFO put in
-  // the file's place after the test above is refused instead of waited on.
-  const int fd = ::open(host.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return -1;
-  const int flags = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? ::fcntl(fd, F_GETFL) : -1;
-  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0) {
-    ::close(fd);
-    return -1;
+  unsigned long long found = 0;
+  if (!host.empty() && host == lastFound.path) {
+    found = lastFound.size;
+  } else {
+    struct stat st;
+    if (!hostStat(host, st) || !S_ISREG(st.st_mode)) return -1;
+    found = static_cast<unsigned long long>(st.st_size);
   }
+  lastFound.path.clear();
+  // Only a regular file gets this far, and the open does not block: a FIFO put
+  // in its place meanwhile is neither waited on at the open nor at a read.
+  const int fd = ::open(host.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd >= 0 && size != nullptr) *size = found;
   return fd;
 }
 
