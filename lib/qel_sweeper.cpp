@@ -6,6 +6,7 @@
 #include <new>
 #include <vector>
 
+#include "qel.h"
 #include "qel_path.h"
 
 namespace {
@@ -75,6 +76,13 @@ int sweepLevel(const char* start, int depth, Callback callback, Ancestors& chain
          status = qel_findnext(kAnyEntry, &rec, handle)) {
       if ((rec.attrib & _A_SUBDIR) == 0 || rec.name == "." || rec.name == "..") continue;
       child = parent + '\\' + rec.name;
+      // The host cannot name it, so it cannot be searched: say so rather than
+      // leave its files out without a word.
+      if (!dos_pathfits(child.c_str())) {
+        qel_warn(2, "directory %s not searched: its path is too long for this system",
+                 child.c_str());
+        continue;
+      }
       sweepLevel(child.c_str(), childDepth, callback, chain);
     }
     qel_findclose(handle);

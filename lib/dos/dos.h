@@ -48,6 +48,10 @@ bool dos_fullpath(const char* path, std::string& out);
 /// The host spelling of a DOS path: "\" becomes "/", "d:\x" is "/x", "d:x" is "x".
 std::string dos_hostpath(const char* path);
 
+/// True when the host can take `path` whole (its length is within the host's
+/// limit for one path).
+bool dos_pathfits(const char* path);
+
 /// File status (following links): 0 and the modification time in seconds when the
 /// file exists, nonzero otherwise. (The field is not called st_mtime: hosts may
 /// define that name as a macro.)

@@ -257,6 +257,10 @@ void dos_abort() {
   std::_Exit(3);
 }
 
+bool dos_pathfits(const char* path) {
+  return path != nullptr && dos_hostpath(path).size() < static_cast<std::size_t>(PATH_MAX);
+}
+
 int dos_openread(const char* path, unsigned long long* size) {
   if (path == nullptr) return -1;
   const std::string host = dos_hostpath(path);
