@@ -24,6 +24,20 @@ FILE* debugTarget() {
 
 int indentWidth() { return static_cast<int>(std::strlen(progName)) + 5; }
 
+// One complete debug line, led by the program name or indented under the text
+// after the category tag of the line before; flushed at once.
+void debugLine(bool continuation, const char* fmt, va_list ap) {
+  FILE* log = debugTarget();
+  if (log == nullptr) return;
+  if (continuation)
+    std::fprintf(log, "%*c", indentWidth(), ' ');
+  else
+    std::fprintf(log, "%s ", progName);
+  std::vfprintf(log, fmt, ap);
+  std::fputc('\n', log);
+  std::fflush(log);
+}
+
 }  // namespace
 
 void qel_setidentity(const char* name, const char* version, const char* envVar,
@@ -116,15 +130,10 @@ void qel_warn(int level, const char* fmt, ...) {
 }
 
 void qel_debug(const char* fmt, ...) {
-  FILE* log = debugTarget();
-  if (log == nullptr) return;
-  std::fprintf(log, "%s ", progName);
   va_list ap;
   va_start(ap, fmt);
-  std::vfprintf(log, fmt, ap);
+  debugLine(false, fmt, ap);
   va_end(ap);
-  std::fputc('\n', log);
-  std::fflush(log);
 }
 
 void qel_debugtext(const char* fmt, ...) {
@@ -137,15 +146,10 @@ void qel_debugtext(const char* fmt, ...) {
 }
 
 void qel_debugmore(const char* fmt, ...) {
-  FILE* log = debugTarget();
-  if (log == nullptr) return;
-  std::fprintf(log, "%*c", indentWidth(), ' ');
   va_list ap;
   va_start(ap, fmt);
-  std::vfprintf(log, fmt, ap);
+  debugLine(true, fmt, ap);
   va_end(ap);
-  std::fputc('\n', log);
-  std::fflush(log);
 }
 
 void qel_printline(const char* fmt, ...) {
