@@ -114,12 +114,7 @@ void qel_warn(int level, const char* fmt, ...) {
   va_start(ap, fmt);
   if (level < quietLevel) {
     qel_debug("XX: level-%d warning suppressed by /Q%d:", level, quietLevel);
-    if (FILE* log = debugTarget()) {
-      std::fprintf(log, "%*c", indentWidth(), ' ');
-      std::vfprintf(log, fmt, ap);
-      std::fputc('\n', log);
-      std::fflush(log);
-    }
+    debugLine(true, fmt, ap);
   } else {
     FILE* err = qel_stderr();
     std::fprintf(err, "%s warning: ", progName);
