@@ -13,7 +13,12 @@
 
 /// Attribute bits of a directory entry, as a DOS search reports them.
 constexpr unsigned _A_NORMAL = 0x00;
-constexpr unsigned _A_RDONLY = 0x01;  ///< the owner may not write
+/// The owner may not write. Reported where the entry's status is read: a lookup
+/// by name, and in a wildcard search a link or an entry the listing cannot type.
+/// A wildcard search reads no status for plain files and directories (the listing
+/// tells them apart), and this bit decides nothing in a search: read-only
+/// entries are always found.
+constexpr unsigned _A_RDONLY = 0x01;
 constexpr unsigned _A_HIDDEN = 0x02;  ///< the name begins with "."
 constexpr unsigned _A_SYSTEM = 0x04;  ///< never set on POSIX hosts
 constexpr unsigned _A_SUBDIR = 0x10;  ///< a directory

@@ -27,9 +27,16 @@ struct DirCloser {
 struct DosSearch {
   std::unique_ptr<DIR, DirCloser> stream;  ///< the directory, open until the search ends
   std::string dir;                 ///< host directory of the entries, ending in "/"
-  std::vector<std::string> names;  ///< names that match the pattern, ascending byte order
+  /// A name that matches the pattern, with its type as the listing gave it.
+  struct Entry {
+    std::string name;
+    unsigned char type;
+    bool operator<(const Entry& o) const { return name < o.name; }
+  };
+  std::vector<Entry> names;        ///< ascending byte order of names
   std::size_t next = 0;            ///< index of the next name to look at
   unsigned attrib = 0;             ///< search attributes given at the start
+  ~DosSearch();
 };
 
 find_t::find_t() = default;
@@ -46,20 +53,32 @@ bool hostStat(const std::string& path, struct stat& st) { return ::stat(path.c_s
 
 // The regular file that a search delivered last, as its search saw it. Opening
 // that file right after the search (as a comparison of the files found does)
-// needs no second look at it.
+// needs no second look at it, and while its search is open the file is opened
+// from the search's directory, without walking its whole path again.
 struct FoundFile {
-  std::string path;  ///< host path; empty when none
+  std::string path;            ///< host path; empty when none
   unsigned long long size = 0;
+  const DosSearch* search = nullptr;  ///< the search that found it, if still open
+  std::string name;            ///< its name in the search's directory
 };
 FoundFile lastFound;
 
-void rememberFound(const std::string& hostPath, const struct stat& st) {
-  if (S_ISREG(st.st_mode)) {
-    lastFound.path = hostPath;
-    lastFound.size = static_cast<unsigned long long>(st.st_size);
-  } else {
-    lastFound.path.clear();
-  }
+void rememberFound(const std::string& hostPath, const struct stat& st,
+                   const DosSearch* search = nullptr, const std::string& name = {}) {
+  lastFound.search = nullptr;
+  lastFound.path.clear();
+  if (!S_ISREG(st.st_mode)) return;
+  lastFound.path = hostPath;
+  lastFound.size = st.st_size >= 0 ? static_cast<unsigned long long>(st.st_size) : 0;
+  lastFound.search = search;
+  lastFound.name = name;
+}
+
+// Opens the file that a search just found.
+int openFound() {
+  const int flags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+  if (lastFound.search == nullptr) return ::open(lastFound.path.c_str(), flags);
+  return ::openat(::dirfd(lastFound.search->stream.get()), lastFound.name.c_str(), flags);
 }
 
 bool isDotEntry(const std::string& name) { return name == "." || name == ".."; }
@@ -112,7 +131,7 @@ bool readMatches(const std::string& hostDir, const std::string& pattern, DosSear
   search.stream.reset(::opendir(hostDir.c_str()));
   DIR* dir = search.stream.get();
   if (dir == nullptr) return false;
-  std::vector<std::string>& names = search.names;
+  std::vector<DosSearch::Entry>& names = search.names;
   const bool root = isHostRoot(::dirfd(dir));
   for (;;) {
     errno = 0;
@@ -120,7 +139,7 @@ bool readMatches(const std::string& hostDir, const std::string& pattern, DosSear
     if (entry == nullptr) break;
     const std::string_view name(entry->d_name);
     if (root && (name == "." || name == "..")) continue;
-    if (dos_namematch(pattern, name)) names.emplace_back(name);
+    if (dos_namematch(pattern, name)) names.push_back({std::string(name), entry->d_type});
   }
   if (errno != 0) return false;
   std::sort(names.begin(), names.end());
@@ -168,6 +187,11 @@ std::chrono::steady_clock::time_point programStart() {
 
 }  // namespace
 
+DosSearch::~DosSearch() {
+  // A file found by this search can no longer be opened from its directory.
+  if (lastFound.search == this) lastFound.search = nullptr;
+}
+
 int _dos_findfirst(const char* pattern, unsigned attrib, find_t* rec) {
   if (rec == nullptr) return kFileNotFound;
   dos_findclose(rec);
@@ -189,17 +213,25 @@ int _dos_findfirst(const char* pattern, unsigned attrib, find_t* rec) {
 int _dos_findnext(find_t* rec) {
   if (rec == nullptr || !rec->search) return kNoMoreFiles;
   DosSearch& s = *rec->search;
-  // Each entry is looked at when its turn comes, so what it is then decides: one
-  // removed or replaced since the directory was read is skipped or seen as it is now.
+  // The listing tells plain files and directories by itself; only a link (to be
+  // followed) or an entry of unknown type needs its status read, when its turn
+  // comes. Anything else (FIFO, socket, device) is as if absent.
   while (s.next < s.names.size()) {
-    const std::string& name = s.names[s.next++];
+    const DosSearch::Entry& e = s.names[s.next++];
     struct stat st;
+    bool typed = e.type == DT_REG || e.type == DT_DIR;
+    if (typed) {
+      st.st_mode = e.type == DT_REG ? S_IFREG | S_IWUSR : S_IFDIR | S_IWUSR;
+      st.st_size = -1;
+    } else if ((e.type != DT_LNK && e.type != DT_UNKNOWN) ||
+               ::fstatat(::dirfd(s.stream.get()), e.name.c_str(), &st, 0) != 0) {
+      continue;
+    }
     unsigned char entry = 0;
-    if (::fstatat(::dirfd(s.stream.get()), name.c_str(), &st, 0) == 0 &&
-        entryAttrib(st, name, entry) && admitted(entry, s.attrib)) {
-      rec->name = name;
+    if (entryAttrib(st, e.name, entry) && admitted(entry, s.attrib)) {
+      rec->name = e.name;
       rec->attrib = entry;
-      rememberFound(s.dir + name, st);
+      rememberFound(s.dir + e.name, st, &s, e.name);
       return 0;
     }
   }
@@ -264,19 +296,16 @@ bool dos_pathfits(const char* path) {
 int dos_openread(const char* path, unsigned long long* size) {
   if (path == nullptr) return -1;
   const std::string host = dos_hostpath(path);
-  unsigned long long found = 0;
-  if (!host.empty() && host == lastFound.path) {
-    found = lastFound.size;
-  } else {
+  if (host.empty() || host != lastFound.path) {
     struct stat st;
     if (!hostStat(host, st) || !S_ISREG(st.st_mode)) return -1;
-    found = static_cast<unsigned long long>(st.st_size);
+    rememberFound(host, st);
   }
-  lastFound.path.clear();
   // Only a regular file gets this far, and the open does not block: a FIFO put
   // in its place meanwhile is neither waited on at the open nor at a read.
-  const int fd = ::open(host.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd >= 0 && size != nullptr) *size = found;
+  const int fd = openFound();
+  if (fd >= 0 && size != nullptr) *size = lastFound.size;
+  rememberFound({}, {});
   return fd;
 }
 

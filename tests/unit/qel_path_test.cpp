@@ -144,6 +144,12 @@ TEST(QelPathSearch, ReportsTheAttributesOfEachEntry) {
     EXPECT_EQ(rec.name, c.name);
     EXPECT_EQ(rec.attrib, c.attrib) << c.name;
   }
+  // A wildcard search types entries from the listing and reads no status for
+  // plain files and directories, so it leaves the read-only bit out.
+  find_t rec;
+  ASSERT_EQ(_dos_findfirst("r?", _A_HIDDEN | _A_SUBDIR, &rec), 0);
+  EXPECT_EQ(rec.name, "ro");
+  EXPECT_EQ(rec.attrib, _A_NORMAL);
 }
 
 TEST(QelPathSearch, SkipsWhatIsNeitherAFileNorADirectory) {
