@@ -8,7 +8,10 @@
 
 namespace {
 
+// The time is formatted only for the debug log: the local-time conversion of
+// the run-time may take memory, which comparing a pair otherwise never does.
 void logModTime(const char* name, std::time_t mtime) {
+  if (!qel_debugon()) return;
   char text[20] = "?";
   if (const std::tm* local = std::localtime(&mtime))
     std::strftime(text, sizeof text, "%Y-%m-%d/%H:%M:%S", local);

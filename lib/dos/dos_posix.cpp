@@ -63,15 +63,21 @@ struct FoundFile {
 };
 FoundFile lastFound;
 
-void rememberFound(const std::string& hostPath, const struct stat& st,
-                   const DosSearch* search = nullptr, const std::string& name = {}) {
+void forgetFound() {
   lastFound.search = nullptr;
   lastFound.path.clear();
+}
+
+// Remembers the entry `name` of the host directory `dir` (the whole path when
+// `name` is empty), found by `search` if that is still open.
+void rememberFound(const std::string& dir, const std::string& name, const struct stat& st,
+                   const DosSearch* search = nullptr) {
+  forgetFound();
   if (!S_ISREG(st.st_mode)) return;
-  lastFound.path = hostPath;
+  lastFound.path.assign(dir).append(name);
   lastFound.size = st.st_size >= 0 ? static_cast<unsigned long long>(st.st_size) : 0;
   lastFound.search = search;
-  lastFound.name = name;
+  lastFound.name.assign(name);
 }
 
 // Opens the file that a search just found.
@@ -161,7 +167,7 @@ int findByName(const std::string& pattern, const std::string& last, unsigned att
   if (!entryAttrib(st, name, entry) || !admitted(entry, attrib)) return kFileNotFound;
   rec->name = name;
   rec->attrib = entry;
-  rememberFound(host, st);
+  rememberFound(host, {}, st);
   return 0;
 }
 
@@ -231,7 +237,7 @@ int _dos_findnext(find_t* rec) {
     if (entryAttrib(st, e.name, entry) && admitted(entry, s.attrib)) {
       rec->name = e.name;
       rec->attrib = entry;
-      rememberFound(s.dir + e.name, st, &s, e.name);
+      rememberFound(s.dir, e.name, st, &s);
       return 0;
     }
   }
@@ -250,19 +256,36 @@ bool dos_fullpath(const char* path, std::string& out) {
   return true;
 }
 
-std::string dos_hostpath(const char* path) {
+namespace {
+
+void toHostPath(const char* path, std::string& host) {
   const std::string_view dos = path != nullptr ? path : "";
   const std::size_t drive = dos_drivelen(dos);
-  std::string host(dos.substr(drive));
+  host.assign(dos.substr(drive));
   std::replace(host.begin(), host.end(), '\\', '/');
   // A bare drive is its current directory, which the host calls ".".
   if (host.empty() && drive > 0) host = ".";
+}
+
+// The host spelling of the file a comparison opens or asks about, in one buffer
+// for the run: comparing a pair takes no memory.
+const std::string& pairHostPath(const char* path) {
+  static std::string host;
+  toHostPath(path, host);
+  return host;
+}
+
+}  // namespace
+
+std::string dos_hostpath(const char* path) {
+  std::string host;
+  toHostPath(path, host);
   return host;
 }
 
 int _dos_stat(const char* path, dos_stat_t* st) {
   struct stat hs;
-  if (path == nullptr || !hostStat(dos_hostpath(path), hs)) return -1;
+  if (path == nullptr || !hostStat(pairHostPath(path), hs)) return -1;
   if (st != nullptr) st->mtime = hs.st_mtime;
   return 0;
 }
@@ -295,17 +318,17 @@ bool dos_pathfits(const char* path) {
 
 int dos_openread(const char* path, unsigned long long* size) {
   if (path == nullptr) return -1;
-  const std::string host = dos_hostpath(path);
+  const std::string& host = pairHostPath(path);
   if (host.empty() || host != lastFound.path) {
     struct stat st;
     if (!hostStat(host, st) || !S_ISREG(st.st_mode)) return -1;
-    rememberFound(host, st);
+    rememberFound(host, {}, st);
   }
   // Only a regular file gets this far, and the open does not block: a FIFO put
   // in its place meanwhile is neither waited on at the open nor at a read.
   const int fd = openFound();
   if (fd >= 0 && size != nullptr) *size = lastFound.size;
-  rememberFound({}, {});
+  forgetFound();
   return fd;
 }
 
