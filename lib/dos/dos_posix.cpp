@@ -51,6 +51,27 @@ constexpr int kNoMoreFiles = 18;
 
 bool hostStat(const std::string& path, struct stat& st) { return ::stat(path.c_str(), &st) == 0; }
 
+// What is known of an entry: its kind, from the directory listing or from its
+// status (links followed), and, when the status was read, its size and whether
+// the owner may write.
+struct EntryInfo {
+  bool regular = false;
+  bool directory = false;
+  bool statusRead = false;
+  bool writable = true;
+  unsigned long long size = 0;
+};
+
+EntryInfo fromStatus(const struct stat& st) {
+  EntryInfo info;
+  info.regular = S_ISREG(st.st_mode);
+  info.directory = S_ISDIR(st.st_mode);
+  info.statusRead = true;
+  info.writable = (st.st_mode & S_IWUSR) != 0;
+  info.size = static_cast<unsigned long long>(st.st_size);
+  return info;
+}
+
 // The regular file that a search delivered last, as its search saw it. Opening
 // that file right after the search (as a comparison of the files found does)
 // needs no second look at it, and while its search is open the file is opened
@@ -70,12 +91,13 @@ void forgetFound() {
 
 // Remembers the entry `name` of the host directory `dir` (the whole path when
 // `name` is empty), found by `search` if that is still open.
-void rememberFound(const std::string& dir, const std::string& name, const struct stat& st,
+void rememberFound(const std::string& dir, const std::string& name, const EntryInfo& info,
                    const DosSearch* search = nullptr) {
   forgetFound();
-  if (!S_ISREG(st.st_mode)) return;
+  if (!info.regular) return;
   lastFound.path.assign(dir).append(name);
-  lastFound.size = st.st_size >= 0 ? static_cast<unsigned long long>(st.st_size) : 0;
+  // An unknown size (0) only means the reader reads once more to see the end.
+  lastFound.size = info.statusRead ? info.size : 0;
   lastFound.search = search;
   lastFound.name.assign(name);
 }
@@ -89,15 +111,14 @@ int openFound() {
 
 bool isDotEntry(const std::string& name) { return name == "." || name == ".."; }
 
-// The attribute byte of an entry with status `st` (links followed) and name `name`.
-// False for anything but a regular file or a directory: such an entry is as if
-// absent.
-bool entryAttrib(const struct stat& st, const std::string& name, unsigned char& attrib) {
-  if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) return false;
+// The attribute byte of the entry `name`. False for anything but a regular file
+// or a directory: such an entry is as if absent.
+bool entryAttrib(const EntryInfo& info, const std::string& name, unsigned char& attrib) {
+  if (!info.regular && !info.directory) return false;
   attrib = _A_NORMAL;
-  if (S_ISDIR(st.st_mode)) attrib |= _A_SUBDIR;
+  if (info.directory) attrib |= _A_SUBDIR;
   if (!name.empty() && name[0] == '.' && !isDotEntry(name)) attrib |= _A_HIDDEN;
-  if ((st.st_mode & S_IWUSR) == 0) attrib |= _A_RDONLY;
+  if (!info.writable) attrib |= _A_RDONLY;
   return true;
 }
 
@@ -163,11 +184,12 @@ int findByName(const std::string& pattern, const std::string& last, unsigned att
   if (last.empty() || isDotEntry(last)) {
     if (!S_ISDIR(st.st_mode) || !ownName(host, name)) return kFileNotFound;
   }
+  const EntryInfo info = fromStatus(st);
   unsigned char entry = 0;
-  if (!entryAttrib(st, name, entry) || !admitted(entry, attrib)) return kFileNotFound;
+  if (!entryAttrib(info, name, entry) || !admitted(entry, attrib)) return kFileNotFound;
   rec->name = name;
   rec->attrib = entry;
-  rememberFound(host, {}, st);
+  rememberFound(host, {}, info);
   return 0;
 }
 
@@ -224,20 +246,20 @@ int _dos_findnext(find_t* rec) {
   // comes. Anything else (FIFO, socket, device) is as if absent.
   while (s.next < s.names.size()) {
     const DosSearch::Entry& e = s.names[s.next++];
-    struct stat st;
-    bool typed = e.type == DT_REG || e.type == DT_DIR;
-    if (typed) {
-      st.st_mode = e.type == DT_REG ? S_IFREG | S_IWUSR : S_IFDIR | S_IWUSR;
-      st.st_size = -1;
-    } else if ((e.type != DT_LNK && e.type != DT_UNKNOWN) ||
-               ::fstatat(::dirfd(s.stream.get()), e.name.c_str(), &st, 0) != 0) {
-      continue;
+    EntryInfo info;
+    if (e.type == DT_REG || e.type == DT_DIR) {
+      info.regular = e.type == DT_REG;
+      info.directory = e.type == DT_DIR;
+    } else if (e.type == DT_LNK || e.type == DT_UNKNOWN) {
+      struct stat st;
+      if (::fstatat(::dirfd(s.stream.get()), e.name.c_str(), &st, 0) != 0) continue;
+      info = fromStatus(st);
     }
     unsigned char entry = 0;
-    if (entryAttrib(st, e.name, entry) && admitted(entry, s.attrib)) {
+    if (entryAttrib(info, e.name, entry) && admitted(entry, s.attrib)) {
       rec->name = e.name;
       rec->attrib = entry;
-      rememberFound(s.dir, e.name, st, &s);
+      rememberFound(s.dir, e.name, info, &s);
       return 0;
     }
   }
@@ -322,7 +344,7 @@ int dos_openread(const char* path, unsigned long long* size) {
   if (host.empty() || host != lastFound.path) {
     struct stat st;
     if (!hostStat(host, st) || !S_ISREG(st.st_mode)) return -1;
-    rememberFound(host, {}, st);
+    rememberFound(host, {}, fromStatus(st));
   }
   // Only a regular file gets this far, and the open does not block: a FIFO put
   // in its place meanwhile is neither waited on at the open nor at a read.
