@@ -39,6 +39,10 @@ std::size_t dos_drivelen(std::string_view path) {
 
 bool dos_haswild(std::string_view text) { return text.find_first_of("*?") != std::string_view::npos; }
 
+bool dos_isdotentry(std::string_view name) { return name == "." || name == ".."; }
+
+bool dos_isbaredrive(std::string_view path) { return path.size() == 2 && dos_drivelen(path) == 2; }
+
 bool dos_namematch(std::string_view pattern, std::string_view name) {
   if (pattern == "*.*") return true;
   // One pass with a return point at the last "*": when a later part fails, that

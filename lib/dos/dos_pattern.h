@@ -18,6 +18,13 @@ std::size_t dos_drivelen(std::string_view path);
 /// True when `text` holds a wildcard, "*" or "?".
 bool dos_haswild(std::string_view text);
 
+/// True for the names "." and "..", which a directory listing holds but which
+/// name no entry of their own.
+bool dos_isdotentry(std::string_view name);
+
+/// True when `path` is a drive prefix and nothing more ("d:").
+bool dos_isbaredrive(std::string_view path);
+
 /// True when `name` matches `pattern`: "*" stands for any run of characters, dots
 /// included; "?" for exactly one character; every other character for itself, with
 /// A-Z and a-z alike. The pattern "*.*" matches every name, with or without a dot.

@@ -112,4 +112,19 @@ TEST(DosPattern, MakesAPathAbsoluteFromItsText) {
   }
 }
 
+TEST(DosPattern, TellsDotEntriesAndBareDrives) {
+  EXPECT_TRUE(dos_isdotentry("."));
+  EXPECT_TRUE(dos_isdotentry(".."));
+  EXPECT_FALSE(dos_isdotentry("..."));
+  EXPECT_FALSE(dos_isdotentry(".a"));
+  EXPECT_FALSE(dos_isdotentry(""));
+  struct Case {
+    const char* path;
+    bool bare;
+  };
+  const Case cases[] = {{"d:", true}, {"Z:", true}, {"1:", false}, {":", false},
+                        {"d:x", false}, {"d:\\", false}, {"", false}, {"dd", false}};
+  for (const Case& c : cases) EXPECT_EQ(dos_isbaredrive(c.path), c.bare) << c.path;
+}
+
 }  // namespace
