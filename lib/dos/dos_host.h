@@ -1,0 +1,112 @@
+// The host interface of the platform layer: the few calls that each operating
+// system answers in its own way. The DOS rules (which entries a search admits,
+// "." and "..", hidden names, the root, the order of entries, names matched
+// without regard to case) are written once over it, in dos_rules.cpp; a host
+// file (host_posix.cpp, host_win32.cpp) or the in-memory fake of the tests
+// implements it. Paths cross this interface in DOS spelling (optional drive,
+// "\" or "/" separators, no wildcards); each host turns them into its own.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
+#include <string>
+#include <vector>
+
+namespace dos {
+
+/// What an entry is, after following links.
+enum class Kind : unsigned char {
+  absent,     ///< nothing of that name (or a dangling link)
+  regular,    ///< a regular file
+  directory,  ///< a directory
+  other,      ///< a FIFO, socket or device: never delivered, never opened
+  unknown,    ///< the listing cannot tell: ask the entry's status
+};
+
+/// One entry of a directory listing.
+struct HostEntry {
+  std::string name;       ///< no directory part; never "." or ".."
+  Kind kind = Kind::unknown;
+  bool hidden = false;    ///< the host hides it (a leading "." on POSIX)
+  bool readOnly = false;  ///< the owner may not write, where the listing tells
+};
+
+/// The status of one entry, links followed.
+struct HostStatus {
+  Kind kind = Kind::absent;
+  bool hidden = false;
+  bool readOnly = false;
+  std::time_t mtime = 0;  ///< last modification, in seconds
+};
+
+/// Identity of a directory, to tell a directory already on a walk from a new one.
+struct DirId {
+  std::uint64_t volume = 0, node = 0;
+  bool operator==(const DirId& o) const { return volume == o.volume && node == o.node; }
+};
+
+/// Outcome of listing a directory or opening a file.
+enum class Outcome : unsigned char {
+  ok,
+  absent,      ///< no such entry (or a component of its path is missing)
+  wrongKind,   ///< it exists but is not what was asked for (a directory, a FIFO...)
+  noMemory,    ///< the host ran out of memory
+  failed,      ///< any other refusal (no permission, I/O error)
+};
+
+/// How a file is opened for reading.
+enum class OpenMode : unsigned char {
+  regularOnly,  ///< only a regular file opens; nothing blocks
+  stream,       ///< a pipe or character device opens too, read to its end
+};
+
+/// An open file: the handle and, for a regular file, its size at the open.
+struct OpenFile {
+  int handle = -1;
+  std::uint64_t size = 0;
+  bool sized = false;  ///< `size` is known (a regular file)
+};
+
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  /// The entries of directory `dir` other than "." and ".."; `isRoot` tells
+  /// whether `dir` is the root of its file system.
+  virtual Outcome list(const std::string& dir, std::vector<HostEntry>& entries, bool& isRoot) = 0;
+  /// The status of `path` (links followed); kind absent when there is none.
+  virtual HostStatus status(const std::string& path) = 0;
+  /// The name that the directory `dir` has in its parent, links resolved; false
+  /// for a root, which has no entry of its own, or when `dir` is no directory.
+  virtual bool ownName(const std::string& dir, std::string& name) = 0;
+  /// The identity of directory `dir`; false when it is no directory.
+  virtual bool dirId(const std::string& dir, DirId& id) = 0;
+  /// Opens `path` for untranslated reading; its kind is checked on the opened
+  /// handle, never by name beforehand.
+  virtual Outcome open(const std::string& path, OpenMode mode, OpenFile& file) = 0;
+  /// Reads up to `size` bytes: the count read, 0 at the end, -1 on an error.
+  virtual long read(int handle, void* buf, std::size_t size) = 0;
+  virtual void close(int handle) = 0;
+  /// Opens `path` to append text (the debug log); null when it cannot.
+  virtual std::FILE* openAppend(const std::string& path) = 0;
+  /// The absolute DOS form of `path` (drive, "\" separators, "." and ".."
+  /// resolved); false when it cannot be formed.
+  virtual bool fullPath(const std::string& path, std::string& full) = 0;
+  /// True when descriptor `fd` (1 standard output, 2 standard error) is a terminal.
+  virtual bool isTerminal(int fd) = 0;
+  /// Milliseconds since the program started, from a monotonic clock.
+  virtual long clockMs() = 0;
+  /// A hint that `path` will be read soon; a host that cannot read ahead ignores it.
+  virtual void willRead(const std::string& /*path*/) {}
+};
+
+/// The host in use: the build's own, or the one a test installed.
+Host& host();
+/// Installs `h` as the host (null: the build's own again); for tests.
+void setHost(Host* h);
+/// The build's own host.
+Host& nativeHost();
+
+}  // namespace dos
