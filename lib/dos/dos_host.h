@@ -69,6 +69,7 @@ struct OpenFile {
   bool sized = false;  ///< `size` is known (a regular file)
 };
 
+// (Member names avoid read, close and stat: some run-times define them as macros.)
 class Host {
  public:
   virtual ~Host() = default;
@@ -85,10 +86,10 @@ class Host {
   virtual bool dirId(const std::string& dir, DirId& id) = 0;
   /// Opens `path` for untranslated reading; its kind is checked on the opened
   /// handle, never by name beforehand.
-  virtual Outcome open(const std::string& path, OpenMode mode, OpenFile& file) = 0;
+  virtual Outcome openFile(const std::string& path, OpenMode mode, OpenFile& file) = 0;
   /// Reads up to `size` bytes: the count read, 0 at the end, -1 on an error.
-  virtual long read(int handle, void* buf, std::size_t size) = 0;
-  virtual void close(int handle) = 0;
+  virtual long readFile(int handle, void* buf, std::size_t size) = 0;
+  virtual void closeFile(int handle) = 0;
   /// Opens `path` to append text (the debug log); null when it cannot.
   virtual std::FILE* openAppend(const std::string& path) = 0;
   /// The absolute DOS form of `path` (drive, "\" separators, "." and ".."
