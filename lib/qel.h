@@ -1,15 +1,39 @@
 // The qel_ message library: the program's identity, failures that end the run
 // with a fixed exit code, warnings filtered by the quietness level, the banner,
-// and the debug log.
+// the debug log, and the one writer for text that may go to standard error.
 #pragma once
 
+#include <cinttypes>
+#include <climits>
+#include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 
 #define QEL_PRINTF(fmt, first) __attribute__((format(printf, fmt, first)))
 
+/// Line numbers, line and record counts, lines reported and pairs counted: 64
+/// bits on every host, so that no count wraps on a large file or a large tree.
+/// Printed with "%" PRIu64.
+using qel_count = std::uint64_t;
+
+// Block counts of a pair are plain ints: at least 32 bits are needed, so that a
+// different pair never wraps into a missing or identical one.
+static_assert(INT_MAX >= 2147483647, "an int must hold 32-bit block counts");
+
 /// Kinds of failure: a fault of the program or the system, or of what was asked.
 constexpr int QEL_USER_ALERT = 0;
 constexpr int QEL_FAILURE = 1;
+
+/// Exit codes of a run. The two results of a normal end follow the shell's sense
+/// of a test: /0 makes a run with differences true, /1 one without.
+constexpr int QEL_EXIT_TRUE = 0;        ///< normal end; by default always
+constexpr int QEL_EXIT_FALSE = 1;       ///< normal end, the other result of /0 or /1
+constexpr int QEL_EXIT_HELP = 2;        ///< the help text was shown
+constexpr int QEL_EXIT_PATHMEMORY = 3;  ///< the path routines ran out of memory
+constexpr int QEL_EXIT_INTERNAL = 128;  ///< an internal inconsistency
+constexpr int QEL_EXIT_NOMEMORY = 253;  ///< insufficient memory
+constexpr int QEL_EXIT_FILE = 254;      ///< a file that must be there cannot be found or read
+constexpr int QEL_EXIT_USAGE = 255;     ///< a bad command line, option or environment option
 
 /// Records the identity texts; they must live for the whole run.
 void qel_setidentity(const char* name, const char* version, const char* envVar,
@@ -29,6 +53,7 @@ void qel_setquiet(int level);
 /// A warning of `level`: shown when the level is at least the quietness level,
 /// otherwise recorded in the debug log as suppressed.
 void qel_warn(int level, const char* fmt, ...) QEL_PRINTF(2, 3);
+void qel_vwarn(int level, const char* fmt, va_list ap) QEL_PRINTF(2, 0);
 
 /// One complete debug line, prefixed with the program name.
 void qel_debug(const char* fmt, ...) QEL_PRINTF(1, 2);
@@ -49,9 +74,13 @@ void qel_debugclose();
 /// /Q3); with a stream, into that stream unconditionally.
 void qel_banner(FILE* stream);
 
-/// Standard error, after standard output was flushed, so that lines of both
-/// streams keep the order in which the program wrote them.
-FILE* qel_stderr();
+/// Formatted text to `out`. When `out` is standard error, standard output is
+/// flushed first, so that lines of both streams keep the order in which the
+/// program wrote them; nothing is flushed for any other stream.
+void qel_fprintf(FILE* out, const char* fmt, ...) QEL_PRINTF(2, 3);
+void qel_vfprintf(FILE* out, const char* fmt, va_list ap) QEL_PRINTF(2, 0);
+/// Plain text to `out`, in the same order as qel_fprintf.
+void qel_fputs(const char* text, FILE* out);
 
 /// The /D handler: `scan` is on the D of an option token; it is left on the last
 /// character that the option consumed.

@@ -18,7 +18,7 @@ void qel_debugopen(const char*& scan) {
   } else {
     FILE* log = std::fopen(next, "a");
     if (log == nullptr)
-      qel_fail(QEL_USER_ALERT, 255, "can't open debug file %s for append", next);
+      qel_fail(QEL_USER_ALERT, QEL_EXIT_USAGE, "can't open debug file %s for append", next);
     qel_setdebugstream(log);
     scan = next + std::strlen(next) - 1;
     std::fprintf(log, "\n\n\n%s%s\n%39s\n%s%s\n\n", rulePiece, rulePiece,
@@ -40,10 +40,9 @@ void qel_debugheader(const char* tag, const char* date, const char* time, int ar
   const char* compiler = "an unknown C++ compiler";
 #endif
   qel_debug("%s: built %s %s with %s", tag, date, time, compiler);
-  if (log == stderr) std::fflush(stdout);
-  std::fprintf(log, "%s %s: command-line arguments:", qel_progname(), tag);
-  if (argc <= 1) std::fputs("(none)", log);
-  for (int i = 1; i < argc; ++i) std::fprintf(log, " %s", argv[i]);
-  std::fputc('\n', log);
+  qel_fprintf(log, "%s %s: command-line arguments:", qel_progname(), tag);
+  if (argc <= 1) qel_fputs("(none)", log);
+  for (int i = 1; i < argc; ++i) qel_fprintf(log, " %s", argv[i]);
+  qel_fputs("\n", log);
   std::fflush(log);
 }

@@ -17,8 +17,8 @@ void qel_envoptions(int (*handler)(const char* token, int fromEnvironment)) {
   std::memcpy(copy, value, size);
   for (char* token = std::strtok(copy, " \t"); token != nullptr;
        token = std::strtok(nullptr, " \t")) {
-    if (token[0] != '/' && token[0] != '-')
-      qel_fail(QEL_USER_ALERT, 255,
+    if (!qel_isoptionstart(token[0]))
+      qel_fail(QEL_USER_ALERT, QEL_EXIT_USAGE,
                "bad token '%s' in environment variable %s -- options must start with - or /",
                token, qel_envvarname());
     handler(token, 1);

@@ -15,26 +15,28 @@ FILE* debugStream = nullptr;
 int quietLevel = 0;
 bool bannerShown = false;
 
-// Debug lines may share standard error with the report's warnings; keep the
-// order of standard output and standard error as written.
-FILE* debugTarget() {
-  if (debugStream == stderr) std::fflush(stdout);
-  return debugStream;
+// Before anything goes to standard error, what standard output holds goes out,
+// so that lines of both streams keep the order in which they were written. Only
+// then: a group compare at /Q3 writes its verdicts to standard output alone, and
+// flushing them pair by pair would cost a write for every pair.
+FILE* inOrder(FILE* out) {
+  if (out == stderr) std::fflush(stdout);
+  return out;
 }
 
 int indentWidth() { return static_cast<int>(std::strlen(progName)) + 5; }
 
 // One complete debug line, led by the program name or indented under the text
 // after the category tag of the line before; flushed at once.
-void debugLine(bool continuation, const char* fmt, va_list ap) {
-  FILE* log = debugTarget();
+QEL_PRINTF(2, 0) void debugLine(bool continuation, const char* fmt, va_list ap) {
+  FILE* log = debugStream;
   if (log == nullptr) return;
   if (continuation)
-    std::fprintf(log, "%*c", indentWidth(), ' ');
+    qel_fprintf(log, "%*c", indentWidth(), ' ');
   else
-    std::fprintf(log, "%s ", progName);
-  std::vfprintf(log, fmt, ap);
-  std::fputc('\n', log);
+    qel_fprintf(log, "%s ", progName);
+  qel_vfprintf(log, fmt, ap);
+  qel_fputs("\n", log);
   std::fflush(log);
 }
 
@@ -55,42 +57,47 @@ FILE* qel_debugstream() { return debugStream; }
 void qel_setdebugstream(FILE* stream) { debugStream = stream; }
 bool qel_debugon() { return debugStream != nullptr; }
 
-FILE* qel_stderr() {
-  std::fflush(stdout);
-  return stderr;
+void qel_vfprintf(FILE* out, const char* fmt, va_list ap) { std::vfprintf(inOrder(out), fmt, ap); }
+
+void qel_fprintf(FILE* out, const char* fmt, ...) {
+  va_list ap;
+  va_start(ap, fmt);
+  qel_vfprintf(out, fmt, ap);
+  va_end(ap);
 }
+
+void qel_fputs(const char* text, FILE* out) { std::fputs(text, inOrder(out)); }
 
 void qel_banner(FILE* stream) {
   if (stream == nullptr) {
     if (bannerShown) return;
     bannerShown = true;
     if (quietLevel != 0) return;
-    stream = qel_stderr();
+    stream = stderr;
   }
   const int n = static_cast<int>(std::strlen(progName));
   const int v = static_cast<int>(std::strlen(progVersion));
   const int k = static_cast<int>(std::strlen(copyrightLine));
   const int w = 76 - n - v;
   const bool fits = k < w;
-  std::fprintf(stream, "%s%d %s%c%*s\n", progName, 16, progVersion, fits ? ' ' : '\n',
-               fits ? w - 1 : 79, copyrightLine);
+  qel_fprintf(stream, "%s%d %s%c%*s\n", progName, 16, progVersion, fits ? ' ' : '\n',
+              fits ? w - 1 : 79, copyrightLine);
 }
 
 void qel_fail(int kind, int exitCode, const char* fmt, ...) {
   qel_banner(nullptr);
-  FILE* err = qel_stderr();
-  if (exitCode != 2) {
-    std::fprintf(err, "%s %s: ", progName, kind == QEL_FAILURE ? "failure" : "user alert");
+  if (exitCode != QEL_EXIT_HELP) {
+    qel_fprintf(stderr, "%s %s: ", progName, kind == QEL_FAILURE ? "failure" : "user alert");
     va_list ap;
     va_start(ap, fmt);
-    std::vfprintf(err, fmt, ap);
+    qel_vfprintf(stderr, fmt, ap);
     va_end(ap);
-    std::fputc('\n', err);
+    qel_fputs("\n", stderr);
   }
-  if (exitCode == 255)
-    std::fprintf(err,
-                 "     Please check the user guide, or type '%s /? | more' for instant help.\n",
-                 progName);
+  if (exitCode == QEL_EXIT_USAGE)
+    qel_fprintf(stderr,
+                "     Please check the user guide, or type '%s /? | more' for instant help.\n",
+                progName);
   qel_debugclose();
   std::exit(exitCode);
 }
@@ -98,29 +105,31 @@ void qel_fail(int kind, int exitCode, const char* fmt, ...) {
 void qel_nomemory(const char* sourceFile, int sourceLine, const char* fmt, ...) {
   qel_debugclose();
   qel_banner(nullptr);
-  FILE* err = qel_stderr();
-  std::fprintf(err, "%s: insufficient memory in %s at line %d\n", progName, sourceFile,
-               sourceLine);
+  qel_fprintf(stderr, "%s: insufficient memory in %s at line %d\n", progName, sourceFile,
+              sourceLine);
   va_list ap;
   va_start(ap, fmt);
-  std::vfprintf(err, fmt, ap);
+  qel_vfprintf(stderr, fmt, ap);
   va_end(ap);
-  std::fputc('\n', err);
-  std::exit(253);
+  qel_fputs("\n", stderr);
+  std::exit(QEL_EXIT_NOMEMORY);
+}
+
+void qel_vwarn(int level, const char* fmt, va_list ap) {
+  if (level < quietLevel) {
+    qel_debug("XX: level-%d warning suppressed by /Q%d:", level, quietLevel);
+    debugLine(true, fmt, ap);
+  } else {
+    qel_fprintf(stderr, "%s warning: ", progName);
+    qel_vfprintf(stderr, fmt, ap);
+    qel_fputs("\n", stderr);
+  }
 }
 
 void qel_warn(int level, const char* fmt, ...) {
   va_list ap;
   va_start(ap, fmt);
-  if (level < quietLevel) {
-    qel_debug("XX: level-%d warning suppressed by /Q%d:", level, quietLevel);
-    debugLine(true, fmt, ap);
-  } else {
-    FILE* err = qel_stderr();
-    std::fprintf(err, "%s warning: ", progName);
-    std::vfprintf(err, fmt, ap);
-    std::fputc('\n', err);
-  }
+  qel_vwarn(level, fmt, ap);
   va_end(ap);
 }
 
@@ -132,11 +141,10 @@ void qel_debug(const char* fmt, ...) {
 }
 
 void qel_debugtext(const char* fmt, ...) {
-  FILE* log = debugTarget();
-  if (log == nullptr) return;
+  if (debugStream == nullptr) return;
   va_list ap;
   va_start(ap, fmt);
-  std::vfprintf(log, fmt, ap);
+  qel_vfprintf(debugStream, fmt, ap);
   va_end(ap);
 }
 

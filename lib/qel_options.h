@@ -1,6 +1,9 @@
 // Option values and the options of the environment variable.
 #pragma once
 
+/// True for the characters that begin an option token, "-" and "/".
+inline bool qel_isoptionstart(char c) { return c == '-' || c == '/'; }
+
 /// Reads the signed decimal value after the option letter (or the comma) at
 /// `scan`, checks it against `smallest`..`largest` and leaves `scan` on its last
 /// character. Ends the run with a user alert when there is no number or it is out

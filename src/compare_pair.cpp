@@ -1,10 +1,13 @@
 // The comparison of one pair of files: both are read alternately into their
 // windows, equal lines leave at once, and after a difference both windows are
 // searched for a place where the files agree again for op.resyncLines lines.
+#include "compare_pair.h"
+
 #include <cstdio>
 
 #include "dos/dos.h"
 #include "file_select.h"
+#include "line_reader.h"
 #include "options.h"
 #include "qel.h"
 #include "report.h"
@@ -65,7 +68,7 @@ int confirmResync() {
       ++k2;
       continue;
     }
-    qel_debug("CP: resync aborted in midstream! %c.%lu =/= %c.%lu", A.letter,
+    qel_debug("CP: resync aborted in midstream! %c.%" PRIu64 " =/= %c.%" PRIu64, A.letter,
               A.slots[k1]->lineNo, B.letter, B.slots[k2]->lineNo);
     if (A.matches > 1) dumpWindows("");
     if (seekResync(A.used - 1, 0) == 0 && seekResync(0, B.used - 1) == 0) break;
@@ -104,17 +107,17 @@ int compareLines() {
 }
 
 void writeFooter(FILE* out, double seconds, int blocks) {
-  std::fprintf(out, "\n** Time: %0.1lf s", seconds);
+  qel_fprintf(out, "\n** Time: %0.1lf s", seconds);
   if (A.atEof && B.atEof)
-    std::fprintf(out, "    %s in file 1: %lu   file 2: %lu\n", op.binary ? "Blocks" : "Lines",
-                 A.lineCount, B.lineCount);
+    qel_fprintf(out, "    %s in file 1: %" PRIu64 "   file 2: %" PRIu64 "\n",
+                op.binary ? "Blocks" : "Lines", A.lineCount, B.lineCount);
   else if (op.stopAfter != 0 && blocks >= op.stopAfter)
-    std::fputs("; compare stopped before end of files (/A option)\n", out);
+    qel_fputs("; compare stopped before end of files (/A option)\n", out);
   else if (A.atEof || B.atEof)
-    std::fprintf(out, "; file %c ended before file %c\n", A.atEof ? A.letter : B.letter,
-                 A.atEof ? B.letter : A.letter);
+    qel_fprintf(out, "; file %c ended before file %c\n", A.atEof ? A.letter : B.letter,
+                A.atEof ? B.letter : A.letter);
   else
-    std::fprintf(out, "; %d lines (/L) from both files with no match\n", op.lookAhead);
+    qel_fprintf(out, "; %d lines (/L) from both files with no match\n", op.lookAhead);
 }
 
 }  // namespace
@@ -125,7 +128,7 @@ int comparePair(FilePair pair) {
   if (op.newerSecond) orderByAge(&pair.name1, &pair.name2);
   if (!openWindow(A, pair.name1)) {
     if (pair.mustExist)
-      qel_fail(QEL_USER_ALERT, 254, "file '%s' not found for comparison", pair.name1);
+      qel_fail(QEL_USER_ALERT, QEL_EXIT_FILE, "file '%s' not found for comparison", pair.name1);
     // A file that was found but never read is no "same" pair: it counts as
     // missing, and the user is told.
     qel_warn(2, "file '%s' not found for comparison", pair.name1);
@@ -135,13 +138,12 @@ int comparePair(FilePair pair) {
     qel_debug("CF:     bypassed: other file '%s' not found", pair.name2);
     closeWindow(A);
     if (pair.mustExist)
-      qel_fail(QEL_USER_ALERT, 254, "file '%s' not found for comparison", pair.name2);
-    if (op.complain & 2) complainMissing(pair.name2, "%s not found in second directory");
+      qel_fail(QEL_USER_ALERT, QEL_EXIT_FILE, "file '%s' not found for comparison", pair.name2);
+    if (op.complain & 2) complainMissing("%s not found in second directory", pair.name2);
     return -1;
   }
-  if (out == stderr) std::fflush(stdout);
   if (op.quiet < 3)
-    std::fprintf(out, "\n** comparing (1) %s and (2) %s\n", pair.name1, pair.name2);
+    qel_fprintf(out, "\n** comparing (1) %s and (2) %s\n", pair.name1, pair.name2);
   const long start = dos_clock();
   pairTruncated = 0;
   const int blocks = compareLines();

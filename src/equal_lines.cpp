@@ -5,7 +5,9 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "line_reader.h"
 #include "options.h"
+#include "qel.h"
 #include "window.h"
 
 namespace {
@@ -22,7 +24,7 @@ std::size_t firstDifference(const unsigned char* a, const unsigned char* b, std:
 
 // Bytes of the whole text lines, none longer than the width, that lie in the
 // first `same` bytes of `p`; their count goes to `lines`.
-std::size_t wholeLines(const unsigned char* p, std::size_t same, unsigned long& lines) {
+std::size_t wholeLines(const unsigned char* p, std::size_t same, qel_count& lines) {
   const std::size_t room = static_cast<std::size_t>(op.width) + 1;
   std::size_t off = 0;
   for (;;) {
@@ -36,7 +38,7 @@ std::size_t wholeLines(const unsigned char* p, std::size_t same, unsigned long& 
 }
 
 // Bytes of the whole records in the first `same` bytes; their count to `records`.
-std::size_t wholeRecords(std::size_t same, unsigned long& records) {
+std::size_t wholeRecords(std::size_t same, qel_count& records) {
   const std::size_t width = static_cast<std::size_t>(op.width);
   records = same / width;
   return records * width;
@@ -55,7 +57,7 @@ void skipEqualLines(Window& a, Window& b) {
     const std::size_t n = availA < availB ? availA : availB;
     const unsigned char* pa = inputBytes(a.in);
     const std::size_t same = firstDifference(pa, inputBytes(b.in), n);
-    unsigned long lines = 0;
+    qel_count lines = 0;
     const std::size_t taken = op.binary ? wholeRecords(same, lines) : wholeLines(pa, same, lines);
     a.in.pos += taken;
     b.in.pos += taken;

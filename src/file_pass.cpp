@@ -4,20 +4,19 @@
 #include <cstdio>
 #include <string>
 
+#include "compare_pair.h"
+#include "dos/dos_pattern.h"
 #include "file_select.h"
-#include "file_specs.h"
 #include "options.h"
 #include "qel.h"
 #include "qel_path.h"
 #include "report.h"
 
-using namespace filespec;
-
 namespace {
 
-unsigned long pairsSame = 0;
-unsigned long pairsDifferent = 0;
-unsigned long pairsMissing = 0;
+qel_count pairsSame = 0;
+qel_count pairsDifferent = 0;
+qel_count pairsMissing = 0;
 
 void countResult(int result) {
   if (result > 0)
@@ -38,7 +37,7 @@ void compareSpec(std::string& name1, std::size_t pos1, std::string& name2, std::
   qel_handle handle = nullptr;
   if (qel_findfirst(name1.c_str(), _A_RDONLY | _A_HIDDEN | _A_SYSTEM, &found, &handle) != 0) {
     qel_debug("CF:     no matching files");
-    if (op.complain & 1) complainMissing(name1.c_str(), "no files match %s");
+    if (op.complain & 1) complainMissing("no files match %s", name1.c_str());
     ++pairsMissing;
     qel_findclose(handle);
     return;
@@ -57,32 +56,34 @@ void compareOneDir(const char* dir) {
   qel_debug("CF: entering compareOneDir(%s) ...", dir);
   static std::string name1, name2;
   name1 = dir;
-  if (name1.empty() || name1.back() != '\\') name1 += '\\';
+  if (name1.empty() || !dos_issep(name1.back())) name1 += '\\';
   const std::size_t pos1 = name1.size();
   // The walk builds every directory below path A from path A itself.
-  const std::string relative = pos1 > pathA.size() ? name1.substr(pathA.size()) : "";
-  name2 = pathB + relative;
+  const std::size_t lenA = dirA().size();
+  const std::string relative = pos1 > lenA ? name1.substr(lenA) : "";
+  name2 = dirB() + relative;
   const std::size_t pos2 = name2.size();
   qel_debug("CF:     other directory is %s", name2.c_str());
-  for (int k = 0; k < filespecCount; ++k) compareSpec(name1, pos1, name2, pos2, filespecs[k], dir);
+  for (int k = 0; k < specCount(); ++k) compareSpec(name1, pos1, name2, pos2, specAt(k), dir);
   qel_debug("CF: ===========================================================");
 }
 
 int compareSingle() {
   for (int k = 0; k < 2; ++k)
-    if (qel_pathtype(filespecs[k]) != 1)
-      qel_fail(QEL_USER_ALERT, 254, "file '%s' does not exist", filespecs[k]);
-  return comparePair(FilePair{filespecs[0], filespecs[1], 1}) > 0 ? 1 : 0;
+    if (qel_pathtype(specAt(k)) != 1)
+      qel_fail(QEL_USER_ALERT, QEL_EXIT_FILE, "file '%s' does not exist", specAt(k));
+  return comparePair(FilePair{specAt(0), specAt(1), 1}) > 0 ? 1 : 0;
 }
 
 int compareMultiple() {
-  if (sweeper(pathA.c_str(), walkSubdirs ? -1 : 0, compareOneDir) != 0)
-    qel_fail(QEL_USER_ALERT, 254, "path %s does not exist", pathA.c_str());
-  const unsigned long total = pairsSame + pairsMissing + pairsDifferent;
+  if (sweeper(dirA().c_str(), walksSubdirs() ? -1 : 0, compareOneDir) != 0)
+    qel_fail(QEL_USER_ALERT, QEL_EXIT_FILE, "path %s does not exist", dirA().c_str());
+  const qel_count total = pairsSame + pairsMissing + pairsDifferent;
   if (total > 1)
-    std::fprintf(qel_stderr(),
-                 "\n** summary: %lu pairs compared -- same %lu, different %lu, missing %lu\n",
-                 total, pairsSame, pairsDifferent, pairsMissing);
+    qel_fprintf(stderr,
+                "\n** summary: %" PRIu64 " pairs compared -- same %" PRIu64 ", different %" PRIu64
+                ", missing %" PRIu64 "\n",
+                total, pairsSame, pairsDifferent, pairsMissing);
   return pairsDifferent != 0 ? 1 : 0;
 }
 
@@ -90,5 +91,5 @@ int compareMultiple() {
 
 int compareFiles() {
   pairsSame = pairsDifferent = pairsMissing = 0;
-  return singleCompare ? compareSingle() : compareMultiple();
+  return isSingleCompare() ? compareSingle() : compareMultiple();
 }

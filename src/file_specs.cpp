@@ -1,38 +1,31 @@
 // The file specs of the command line: single compare of two named files, or
 // multiple compare of the files of path A against those of path B.
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
+#include "dos/dos_pattern.h"
 #include "file_select.h"
-#include "file_specs.h"
 #include "qel.h"
 #include "qel_path.h"
 
-namespace filespec {
-const char* firstSpec = nullptr;
-const char** filespecs = nullptr;
-int filespecCount = 0;
-int singleCompare = 0;
-int walkSubdirs = 0;
-std::string pathA;
-std::string pathB;
-}  // namespace filespec
-
-using namespace filespec;
-
 namespace {
 
-bool hasWildcards(const char* spec) { return std::strpbrk(spec, "*?") != nullptr; }
+const char* firstSpec = nullptr;   // the first spec, as given
+const char** filespecs = nullptr;  // the specs to search (slot 0 filled by the analysis)
+int filespecCount = 0;             // specs in `filespecs`
+int singleCompare = 0;             // 1: one pair of named files
+int walkSubdirs = 0;               // 1: /S
+std::string pathA;                 // directory of the first spec, ending in "\"
+std::string pathB;                 // the other path, ending in "\"
 
 // Only the first and the last spec may name a directory or hold a path.
 void checkMiddleSpec(const char* spec) {
   if (qel_filebase(spec) != spec)
-    qel_fail(QEL_USER_ALERT, 255, "'%s' -- only the first and last file specs may contain paths",
-             spec);
+    qel_fail(QEL_USER_ALERT, QEL_EXIT_USAGE,
+             "'%s' -- only the first and last file specs may contain paths", spec);
   const std::string joined = qel_filefullname(pathA.c_str(), spec);
   if (qel_pathtype(joined.c_str()) < 0)
-    qel_fail(QEL_USER_ALERT, 255,
+    qel_fail(QEL_USER_ALERT, QEL_EXIT_USAGE,
              "'%s' is a directory, but only the first and last specs may have paths", spec);
 }
 
@@ -48,7 +41,8 @@ void prepareMultiple() {
   for (int k = 1; k < filespecCount - 1; ++k) checkMiddleSpec(filespecs[k]);
   const char* last = filespecs[filespecCount - 1];
   if (*qel_filebase(last) != '\0' && qel_pathtype(last) >= 0)
-    qel_fail(QEL_USER_ALERT, 255, "multiple compare--final file spec must be a bare drive or path.");
+    qel_fail(QEL_USER_ALERT, QEL_EXIT_USAGE,
+             "multiple compare--final file spec must be a bare drive or path.");
   pathB = last;
   --filespecCount;
   normalizeDir(pathB);
@@ -72,11 +66,11 @@ void addFilespec(const char* spec, int remaining) {
 void analyzeFilespecs(int subdirs) {
   walkSubdirs = subdirs != 0;
   if (filespecCount < 2)
-    qel_fail(QEL_USER_ALERT, 255, "comparison requires at least two file specs");
-  if (hasWildcards(filespecs[filespecCount - 1]))
-    qel_fail(QEL_USER_ALERT, 255, "last filespec must not contain wild cards ? and *");
+    qel_fail(QEL_USER_ALERT, QEL_EXIT_USAGE, "comparison requires at least two file specs");
+  if (dos_haswild(filespecs[filespecCount - 1]))
+    qel_fail(QEL_USER_ALERT, QEL_EXIT_USAGE, "last filespec must not contain wild cards ? and *");
   singleCompare =
-      filespecCount == 2 && !subdirs && !hasWildcards(firstSpec) && !hasWildcards(filespecs[1]);
+      filespecCount == 2 && !subdirs && !dos_haswild(firstSpec) && !dos_haswild(filespecs[1]);
   qel_debug("CF: starting with singleCompare==%d", singleCompare);
   qel_debugmore("filespecs: %d   subdirs? %d", filespecCount, subdirs);
   if (singleCompare && qel_pathtype(firstSpec) < 0) singleCompare = 0;
@@ -109,8 +103,15 @@ void freeFilespecs() {
 }
 
 void normalizeDir(std::string& dir) {
-  if (dir.empty() || (dir.size() == 2 && dir[1] == ':')) dir += '.';
+  if (dir.empty() || dos_isbaredrive(dir)) dir += '.';
   for (char& c : dir)
-    if (c == '/') c = '\\';
-  if (dir.back() != '\\') dir += '\\';
+    if (dos_issep(c)) c = '\\';
+  if (!dos_issep(dir.back())) dir += '\\';
 }
+
+bool isSingleCompare() { return singleCompare != 0; }
+bool walksSubdirs() { return walkSubdirs != 0; }
+int specCount() { return filespecCount; }
+const char* specAt(int k) { return filespecs[k]; }
+const std::string& dirA() { return pathA; }
+const std::string& dirB() { return pathB; }

@@ -46,7 +46,7 @@ std::size_t fillInput(InputBuffer& in, std::size_t want) {
     const std::size_t room = in.capacity - in.end;
     const long n = dos_read(in.handle, in.data + in.end, room);
     // A failing disk must not pass for the end of the file.
-    if (n < 0) qel_fail(QEL_FAILURE, 254, "read error in %s", in.name);
+    if (n < 0) qel_fail(QEL_FAILURE, QEL_EXIT_FILE, "read error in %s", in.name);
     in.end += static_cast<std::size_t>(n);
     in.offset += static_cast<unsigned long long>(n);
     // A short read that reaches the size the file had when it was opened is its

@@ -1,27 +1,30 @@
 // The line reader: appends the next line or binary record of a file to its
 // window, cutting over-long lines, stripping trailing blanks and massaging for
 // /B and /I.
+#include "line_reader.h"
+
 #include <cstring>
 
 #include "options.h"
 #include "qel.h"
-#include "window.h"
+#include "qel_chars.h"
+
+qel_count longestChop = 0;
+int pairTruncated = 0;
 
 namespace {
 
-bool isBlank(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
 // Skips the rest of an over-long line up to and including its line feed;
 // returns the number of characters skipped before it.
-long skipRestOfLine(InputBuffer& in) {
-  long skipped = 0;
+qel_count skipRestOfLine(InputBuffer& in) {
+  qel_count skipped = 0;
   for (;;) {
     const std::size_t avail = fillInput(in, 1);
     if (avail == 0) return skipped;
     const unsigned char* p = inputBytes(in);
     const auto* nl = static_cast<const unsigned char*>(std::memchr(p, '\n', avail));
     const std::size_t n = nl != nullptr ? static_cast<std::size_t>(nl - p) : avail;
-    skipped += static_cast<long>(n);
+    skipped += n;
     in.pos += nl != nullptr ? n + 1 : n;
     if (nl != nullptr) return skipped;
   }
@@ -50,13 +53,13 @@ int readTextLine(Window& w, int& truncated) {
     const std::size_t width = static_cast<std::size_t>(op.width);
     if (n == width + 1 && tempLine[width] != '\n') {
       n = width;
-      const long chopped = 1 + skipRestOfLine(w.in);
+      const qel_count chopped = 1 + skipRestOfLine(w.in);
       truncated = 1;
-      qel_warn(0, "%s line %lu: last %ld char%s chopped", w.name, w.lineCount, chopped,
-               chopped == 1 ? "" : "s");
+      qel_warn(0, "%s line %" PRIu64 ": last %" PRIu64 " char%s chopped", w.name, w.lineCount,
+               chopped, chopped == 1 ? "" : "s");
       if (chopped > longestChop) longestChop = chopped;
     }
-    while (n > 0 && isBlank(tempLine[n - 1])) --n;
+    while (n > 0 && qel_isblank(tempLine[n - 1])) --n;
     if (n > 0 || !op.ignoreEmpty) return static_cast<int>(n);
   }
 }
@@ -78,7 +81,7 @@ int massage(int len, unsigned char* out) {
   bool collapsed = false;
   for (int i = 0; i < len; ++i) {
     const unsigned char c = tempLine[i];
-    if (op.collapseBlanks && isBlank(c)) {
+    if (op.collapseBlanks && qel_isblank(c)) {
       if (!collapsed) out[written++] = ' ';
       collapsed = true;
     } else {

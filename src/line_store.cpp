@@ -28,8 +28,8 @@ void computeSizes() {
   textSize = op.binary ? width : width + 2;
   recSize = sizeof(LineRec) + textSize;
   if (keepsOriginal()) recSize += op.binary ? width : width + 1;
-  const unsigned long slots = 2ul * static_cast<unsigned long>(op.lookAhead);
-  qel_debug("CM: approximate memory needed for look-ahead: %lu KB",
+  const qel_count slots = 2 * static_cast<qel_count>(op.lookAhead);
+  qel_debug("CM: approximate memory needed for look-ahead: %" PRIu64 " KB",
             (slots * (recSize + sizeof(LineRec*)) + 512) / 1024);
   qel_debugmore("This includes %u structs of %u bytes", static_cast<unsigned>(slots),
                 static_cast<unsigned>(recSize));
@@ -95,7 +95,8 @@ void showLine(const LineRec* rec, char letter) {
   if (op.unixStyle)
     std::fputs(letter == '1' ? "< " : "> ", stdout);
   else
-    std::printf(op.lineNumFmtC, letter, rec->lineNo, op.lineNumSep);
+    std::printf(op.lineNumZeros ? "%c.%0*" PRIu64 "%s" : "%c.%*" PRIu64 "%s", letter,
+                op.lineNumColumns, rec->lineNo, op.lineNumSep);
   if (op.binary)
     showBinary(rec->text, rec->len);
   else

@@ -5,10 +5,12 @@
 
 #include <cstddef>
 
+#include "qel.h"
+
 struct LineRec {
   unsigned char* matchText;  ///< the text that sameLine compares; inside this block
   unsigned char* text;       ///< the text that showLine displays; inside this block
-  unsigned long lineNo;      ///< line (or record) number in its file, from 1
+  qel_count lineNo;          ///< line (or record) number in its file, from 1
   int matchLen;              ///< bytes of matchText
   int len;                   ///< bytes read for the line, trailing blanks stripped
 };

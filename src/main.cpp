@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "file_select.h"
+#include "line_reader.h"
 #include "line_store.h"
 #include "options.h"
 #include "qel.h"
@@ -23,6 +24,10 @@ const char copyright[] = "Copyright (c) 2026 The zarn authors";
 // larger buffer made a tree of small files measurably slower).
 constexpr std::size_t inputCapacity = 64 * 1024;
 
+// From this many lines of look-ahead on, allocating the windows takes long
+// enough to tell the user.
+constexpr int slowAllocation = 5000;
+
 // Standard output is fully buffered for speed; standard error is flushed line
 // by line after it.
 char outputBuffer[64 * 1024];
@@ -34,7 +39,7 @@ void allocateWindows() {
   if (buffA.slots == nullptr || buffB.slots == nullptr ||
       !allocInput(buffA.in, inputCapacity) || !allocInput(buffB.in, inputCapacity))
     qel_nomemory("zarn", __LINE__, "can't allocate look-ahead buffers");
-  if (op.lookAhead >= 5000)
+  if (op.lookAhead >= slowAllocation)
     qel_warn(1, "allocating look-ahead buffers; this may take a while");
   for (int i = 0; i < op.lookAhead; ++i) {
     buffA.slots[i] = newLineRec(i);
@@ -57,9 +62,9 @@ void releaseWindows() {
 
 void warnTruncation() {
   if (longestChop == 0) return;
-  if (op.quiet <= 2) std::fputc('\n', qel_stderr());
-  qel_warn(2, "lines were truncated -- use /W%ld for complete comparison\n",
-           longestChop + op.width);
+  if (op.quiet <= 2) qel_fputs("\n", stderr);
+  qel_warn(2, "lines were truncated -- use /W%" PRIu64 " for complete comparison\n",
+           longestChop + static_cast<qel_count>(op.width));
 }
 
 }  // namespace

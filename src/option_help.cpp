@@ -1,6 +1,7 @@
 // The help text (/?) and the settings report of the debug log.
 #include <cstdlib>
 
+#include "option_state.h"
 #include "options.h"
 #include "qel.h"
 

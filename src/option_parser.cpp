@@ -5,19 +5,26 @@
 #include <cstring>
 #include <string>
 
+#include "option_state.h"
 #include "options.h"
 #include "qel.h"
+#include "qel_chars.h"
 #include "qel_options.h"
 
 namespace {
 
-bool isBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+// A look-ahead from this many lines on may make compares slow.
+constexpr int slowLookAhead = 1000;
+// Characters of a /N separator at most.
+constexpr int separatorMax = sizeof op.lineNumSep - 1;
+// The value of a character that is a digit of no base.
+constexpr int notADigit = 99;
 
 int digitValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return 99;
+  return notADigit;
 }
 
 // An unsigned 32-bit number with automatic base ("0x" hexadecimal, a leading 0
@@ -25,7 +32,7 @@ int digitValue(char c) {
 // modulo 2^32 and a value too large saturates. False when no digit is there
 // ("0x" without a hexadecimal digit counts as none).
 bool readAutoBase(const char* p, std::uint32_t& value, const char*& last) {
-  while (isBlank(*p)) ++p;
+  while (qel_isblank(*p)) ++p;
   bool negative = false;
   if (*p == '+' || *p == '-') negative = (*p++ == '-');
   int base = 10;
@@ -53,14 +60,16 @@ bool readAutoBase(const char* p, std::uint32_t& value, const char*& last) {
 // any byte; at most 6 characters.
 void parseSeparator(const char*& scan, const char* source) {
   optstate::flag('N') = 1;
-  char collected[8] = {};
+  // One character more than a separator holds tells that it is too long.
+  char collected[separatorMax + 2] = {};
   int count = 0;
-  while (scan[1] != '\0' && !isBlank(scan[1]) && count < 7) {
+  while (scan[1] != '\0' && !qel_isblank(scan[1]) && count <= separatorMax) {
     if (scan[1] == '\\') {
       std::uint32_t code = 0;
       const char* last = nullptr;
       if (!readAutoBase(scan + 2, code, last))
-        qel_fail(QEL_USER_ALERT, 255, "invalid use of '\\' in /N option in %s", source);
+        qel_fail(QEL_USER_ALERT, QEL_EXIT_USAGE, "invalid use of '\\' in /N option in %s",
+                 source);
       collected[count++] = static_cast<char>(code & 0xFF);
       scan = last;
     } else {
@@ -68,8 +77,9 @@ void parseSeparator(const char*& scan, const char* source) {
       ++scan;
     }
   }
-  if (count == 7)
-    qel_fail(QEL_USER_ALERT, 255, "/N option string must not exceed %d chars in %s", 6, source);
+  if (count > separatorMax)
+    qel_fail(QEL_USER_ALERT, QEL_EXIT_USAGE, "/N option string must not exceed %d chars in %s",
+             separatorMax, source);
   // A character code 0 ends the separator, as it ends any text.
   std::strcpy(op.lineNumSep, collected);
 }
@@ -89,7 +99,7 @@ void parseQuiet(const char*& scan, const char* token, const char* source) {
 void parseLookAhead(const char*& scan, const char* token, const char* source) {
   if (scan[1] != ',') {
     op.lookAhead = qel_optvalue(scan, 2, 32000, "L lookahead", token, source);
-    if (op.lookAhead >= 1000)
+    if (op.lookAhead >= slowLookAhead)
       qel_warn(2, "Compares may be slow with large /L, depending on file contents.");
   }
   if (scan[1] == ',') {
@@ -103,12 +113,12 @@ void applyOption(const char*& scan, const char* token, const char* source) {
   const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(*scan)));
   switch (c) {
     case '-': case '/': break;
-    case '0': op.exitOnDiff = 0; op.exitOnSame = 1; break;
-    case '1': op.exitOnDiff = 1; op.exitOnSame = 0; break;
+    case '0': op.exitOnDiff = QEL_EXIT_TRUE; op.exitOnSame = QEL_EXIT_FALSE; break;
+    case '1': op.exitOnDiff = QEL_EXIT_FALSE; op.exitOnSame = QEL_EXIT_TRUE; break;
     case '2': op.newerSecond = !op.newerSecond; break;
     case '?':
       showHelp();
-      qel_fail(QEL_USER_ALERT, 2, "%s", "");
+      qel_fail(QEL_USER_ALERT, QEL_EXIT_HELP, "%s", "");
     case 'B': case 'E': case 'I': case 'M': case 'R': case 'S': case 'U':
       optstate::flag(c) = !optstate::flag(c);
       break;
@@ -133,7 +143,8 @@ void applyOption(const char*& scan, const char* token, const char* source) {
     case 'W': op.width = qel_optvalue(scan, 2, 32764, "W", token, source); break;
     case 'Z': setDefaultOptions(); break;
     default:
-      qel_fail(QEL_USER_ALERT, 255, "invalid option '%c' in '%s' in %s", *scan, token, source);
+      qel_fail(QEL_USER_ALERT, QEL_EXIT_USAGE, "invalid option '%c' in '%s' in %s", *scan, token,
+               source);
   }
 }
 
@@ -143,7 +154,7 @@ int parseOption(const char* token, int fromEnvironment) {
   static const std::string envSource =
       std::string("environment variable ") + qel_envvarname();
   const char* source = fromEnvironment ? envSource.c_str() : "command line";
-  if (token[0] != '-' && token[0] != '/') return 0;
+  if (!qel_isoptionstart(token[0])) return 0;
   for (const char* scan = token + 1; *scan != '\0'; ++scan) applyOption(scan, token, source);
   return 1;
 }

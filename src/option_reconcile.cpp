@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "option_state.h"
 #include "options.h"
 #include "qel.h"
 
@@ -12,15 +13,20 @@ void warnIgnored(const char* setName, const char* ignoredName) {
   qel_warn(2, "The /%s option is set; therefore /%s is ignored.", setName, ignoredName);
 }
 
-// "%c", then "." in the traditional style, "%0" or "%", the /F width, "lu", and
-// "%s" for the separator in the traditional style.
+// The layout of a line number: its columns, with zeros or blanks, and the same
+// layout as a format text for the settings report, which has always named it
+// this way: "%c", then "." in the traditional style, "%0" or "%", the /F width,
+// "lu", and "%s" for the separator in the traditional style. The report itself
+// prints with formats of its own, checked by the compiler, that fit a count.
 void buildLineNumFormats() {
+  op.lineNumColumns = optstate::lineNumWidth;
+  op.lineNumZeros = optstate::lineNumZeroPad;
   char fmt[64];
   std::snprintf(fmt, sizeof fmt, "%%c%s%s%dlu%s", op.unixStyle ? "" : ".",
                 optstate::lineNumZeroPad ? "%0" : "%", optstate::lineNumWidth,
                 op.unixStyle ? "" : "%s");
   if (std::strlen(fmt) > sizeof op.lineNumFmtC - 1)
-    qel_fail(QEL_FAILURE, 128, "internal error at op.lineNumFmtC");
+    qel_fail(QEL_FAILURE, QEL_EXIT_INTERNAL, "internal error at op.lineNumFmtC");
   std::strcpy(op.lineNumFmtC, fmt);
   op.lineNumFmt = op.lineNumFmtC + 2;
 }
@@ -64,7 +70,8 @@ void reconcileOptions() {
     op.showMassaged = 0;
   }
   if (op.lookAhead - op.resyncLines < 2)
-    qel_fail(QEL_USER_ALERT, 255, "/L option: lookahead must be at least 2 greater than resync.");
+    qel_fail(QEL_USER_ALERT, QEL_EXIT_USAGE,
+             "/L option: lookahead must be at least 2 greater than resync.");
   // Files are always read byte for byte on this host: no mode to switch.
   buildLineNumFormats();
 }

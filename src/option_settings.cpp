@@ -1,6 +1,7 @@
 // The option record and its defaults.
 #include <cstring>
 
+#include "option_state.h"
 #include "options.h"
 #include "qel.h"
 
@@ -23,7 +24,7 @@ void setDefaultOptions() {
   op.newerSecond = op.quiet = 0;
   qel_setquiet(0);
   op.resyncLines = 2;
-  op.exitOnDiff = op.exitOnSame = 0;
+  op.exitOnDiff = op.exitOnSame = QEL_EXIT_TRUE;
   op.stopAfter = op.subdirs = op.unixStyle = 0;
   op.width = 254;
   std::memset(optstate::letterFlags, 0, sizeof optstate::letterFlags);

@@ -13,7 +13,9 @@ struct Options {
   int ignoreEmpty;     ///< /E: empty lines are skipped
   char lineNumSep[7];  ///< /N: separator between line number and line
   const char* lineNumFmt;  ///< lineNumFmtC without its leading "%c"
-  char lineNumFmtC[12];    ///< format of a line-number prefix led by one character
+  char lineNumFmtC[12];    ///< the line-number format, as the settings report names it
+  int lineNumColumns;  ///< /F: columns of a line number; negative: left-justified
+  int lineNumZeros;    ///< /F0n: a right-justified line number is padded with zeros
   int newerSecond;     ///< /2: the newer file of each pair is file 2
   int quiet;           ///< /Q: quietness level 0 to 3
   int resyncLines;     ///< /L ,resync: equal lines needed to end a difference
@@ -46,11 +48,3 @@ void reconcileOptions();
 void showHelp();
 /// The settings report in the debug log.
 void reportOptions();
-
-// Private to the option module: the state of the options while they are read.
-namespace optstate {
-extern int letterFlags[26];
-extern int lineNumWidth;
-extern int lineNumZeroPad;
-inline int& flag(char letter) { return letterFlags[letter - 'A']; }
-}  // namespace optstate

@@ -2,18 +2,26 @@
 // about a missing file.
 #include "report.h"
 
+#include <cstdarg>
+
 #include "dos/dos.h"
+#include "line_reader.h"
 #include "options.h"
 #include "qel.h"
 #include "window.h"
 
 namespace {
 
-void printNumber(unsigned long n) { std::printf(op.lineNumFmt, n); }
-void printRange(char c, unsigned long n) { std::printf(op.lineNumFmtC, c, n); }
+// A line number in the columns of /F, and one led by a range character.
+void printNumber(qel_count n) {
+  std::printf(op.lineNumZeros ? "%0*" PRIu64 : "%*" PRIu64, op.lineNumColumns, n);
+}
+void printRange(char c, qel_count n) {
+  std::printf(op.lineNumZeros ? "%c%0*" PRIu64 : "%c%*" PRIu64, c, op.lineNumColumns, n);
+}
 
 // The first line of file 1 before an addition, or of file 2 before a deletion.
-unsigned long lineBefore(const Window& w) {
+qel_count lineBefore(const Window& w) {
   return w.used > 0 ? w.slots[0]->lineNo - 1 : w.lineCount;
 }
 
@@ -76,29 +84,38 @@ const char* verdictText() {
 }
 
 void writeVerdict(FILE* out, int blocks, const char* name1, const char* name2) {
-  if (out == stderr) std::fflush(stdout);
   if (op.quiet >= 3) {
     std::printf("%s: %s and %s\n", blocks != 0 ? "different" : verdictText(), name1, name2);
   } else if (blocks == 0) {
-    std::fprintf(out, "** The files are %s.\n", verdictText());
+    qel_fprintf(out, "** The files are %s.\n", verdictText());
   } else {
-    const unsigned long lines = buffA.reported + buffB.reported;
-    std::fprintf(out, "** The files are significantly different (%lu+%lu line%s in %d block%s)\n",
-                 buffA.reported, buffB.reported, lines == 1 ? "" : "s", blocks,
-                 blocks == 1 ? "" : "s");
+    const qel_count lines = buffA.reported + buffB.reported;
+    qel_fprintf(out,
+                "** The files are significantly different (%" PRIu64 "+%" PRIu64
+                " line%s in %d block%s)\n",
+                buffA.reported, buffB.reported, lines == 1 ? "" : "s", blocks,
+                blocks == 1 ? "" : "s");
   }
 }
 
-void complainMissing(const char* name, const char* fmt) {
+void complainMissing(const char* fmt, ...) {
+  va_list ap;
+  va_start(ap, fmt);
   if (op.quiet >= 3) {
-    std::printf("not found: %s\n", name);
+    // The one argument of the format is the name.
+    std::printf("not found: %s\n", va_arg(ap, const char*));
+    va_end(ap);
     return;
   }
-  qel_warn(2, fmt, name);
+  va_list again;
+  va_copy(again, ap);
+  qel_vwarn(2, fmt, ap);
   // A report that goes to a file or a pipe records the missing file as well.
   if (op.quiet <= 1 && (!dos_isatty(1) || !dos_isatty(2))) {
     std::printf("\n%s warning: ", qel_progname());
-    std::printf(fmt, name);
+    std::vprintf(fmt, again);
     std::putchar('\n');
   }
+  va_end(again);
+  va_end(ap);
 }

@@ -5,8 +5,6 @@
 #include "qel.h"
 
 Window buffA, buffB;
-long longestChop = 0;
-int pairTruncated = 0;
 
 bool openWindow(Window& w, const char* name) {
   resetSync(w);
@@ -38,20 +36,21 @@ void dropLines(Window& w, int n) {
 int showDiffLines(Window& w) {
   const int n = eod(w);
   for (int i = 0; i < n; ++i) showLine(w.slots[i], w.letter);
-  w.reported += static_cast<unsigned long>(n);
+  w.reported += static_cast<qel_count>(n);
   return n;
 }
 
 void dumpWindow(const char* label, const Window& w) {
   if (w.syncAt != -1)
-    qel_debugtext("%s CP: %s used %d, eod %d, syncAt %d(%lu), matches %d", qel_progname(), label,
-                  w.used, eod(w), w.syncAt, w.slots[w.syncAt]->lineNo, w.matches);
+    qel_debugtext("%s CP: %s used %d, eod %d, syncAt %d(%" PRIu64 "), matches %d",
+                  qel_progname(), label, w.used, eod(w), w.syncAt, w.slots[w.syncAt]->lineNo,
+                  w.matches);
   else
     qel_debugtext("%s CP: %s used %d, eod %d, no sync", qel_progname(), label, w.used, eod(w));
   if (w.atEof) qel_debugtext(", at EOF");
   if (w.used != 0) {
     qel_debugtext(", line #s");
-    for (int i = 0; i < w.used; ++i) qel_debugtext(" %lu", w.slots[i]->lineNo);
+    for (int i = 0; i < w.used; ++i) qel_debugtext(" %" PRIu64, w.slots[i]->lineNo);
   }
   qel_debugtext("\n");
 }

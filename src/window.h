@@ -4,14 +4,15 @@
 
 #include "input_buffer.h"
 #include "line_store.h"
+#include "qel.h"
 
 struct Window {
   char letter = ' ';           ///< '1' for buffA, '2' for buffB
   InputBuffer in;              ///< the open file and its buffer
   const char* name = nullptr;  ///< the file name; not owned
   int atEof = 0;               ///< the end of the file has been reached
-  unsigned long lineCount = 0; ///< lines or records read, skipped ones included
-  unsigned long reported = 0;  ///< lines shown in difference blocks
+  qel_count lineCount = 0;     ///< lines or records read, skipped ones included
+  qel_count reported = 0;      ///< lines shown in difference blocks
   int used = 0;                ///< slots holding lines
   int syncAt = -1;             ///< first slot of the resync candidate, -1 none
   int matches = 0;             ///< equal line pairs counted for the candidate
@@ -19,10 +20,6 @@ struct Window {
 };
 
 extern Window buffA, buffB;
-/// Most characters chopped from one line in the whole run.
-extern long longestChop;
-/// Some line of the current pair was chopped.
-extern int pairTruncated;
 
 /// Resets the window and opens its file; false when it cannot be opened.
 bool openWindow(Window& w, const char* name);
@@ -34,10 +31,5 @@ int eod(const Window& w);
 void dropLines(Window& w, int n);
 /// Shows the difference lines at the head; returns their number.
 int showDiffLines(Window& w);
-/// Appends the next line or record of the file; 0 at its end.
-int readLine(Window& w, int& truncated);
-/// Takes the lines that are byte for byte the same in both files while both
-/// windows are empty, as the comparison would drop them one pair at a time.
-void skipEqualLines(Window& a, Window& b);
 void dumpWindow(const char* label, const Window& w);
 void dumpWindows(const char* caption);

@@ -12,6 +12,8 @@ TEST(NormalizeDir, EndsInOneBackslash) {
       {"", ".\\"},          {"d:", "d:.\\"},          {"d:\\", "d:\\"},
       {"src/old", "src\\old\\"}, {"dir\\", "dir\\"}, {"..", "..\\"},
       {"a/b/", "a\\b\\"},   {"\\", "\\"},
+      // Only a letter and a colon are a bare drive.
+      {"Z:", "Z:.\\"},        {"1:", "1:\\"},         {"ab", "ab\\"},
   };
   for (const auto& [in, out] : cases) {
     std::string dir = in;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "line_reader.h"
 #include "options.h"
 #include "qel.h"
 #include "window.h"

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "option_state.h"
 #include "options.h"
 #include "qel.h"
 
