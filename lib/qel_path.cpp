@@ -7,49 +7,45 @@
 
 #include "qel_path.h"
 
+#include "dos/dos_pattern.h"
+
 namespace {
 
 // The classification looks for everything a name could be: hidden and system
 // entries and directories as well as ordinary files.
-constexpr unsigned kAnyEntry = _A_HIDDEN | _A_SYSTEM | _A_SUBDIR;
-
-bool isDotEntry(const std::string& name) { return name == "." || name == ".."; }
-
-bool isSep(char c) { return c == '\\' || c == '/'; }
-
-bool isBareDrive(const char* path, std::size_t len) { return len == 2 && path[1] == ':'; }
+constexpr unsigned kAnyEntry = DOS_A_HIDDEN | DOS_A_SYSTEM | DOS_A_SUBDIR;
 
 // A size for a "%d" in a message; a size beyond int is shown as the largest int.
 int messageSize(std::size_t size) { return size > static_cast<std::size_t>(INT_MAX) ? INT_MAX : static_cast<int>(size); }
 
 }  // namespace
 
-int qel_findfirst(const char* pattern, unsigned attrib, find_t* rec, qel_handle* handle) {
+int qel_findfirst(const char* pattern, unsigned attrib, dos::find_t* rec, qel_handle* handle) {
   if (handle != nullptr) *handle = rec;
-  const int status = _dos_findfirst(pattern, attrib, rec);
+  const int status = dos::_dos_findfirst(pattern, attrib, rec);
   if (status != 0) return status;
-  return isDotEntry(rec->name) ? qel_findnext(attrib, rec, rec) : 0;
+  return dos_isdotentry(rec->name) ? qel_findnext(attrib, rec, rec) : 0;
 }
 
 // The search keeps the attributes it was started with; the argument is only
 // part of the call's shape.
-int qel_findnext(unsigned /*attrib*/, find_t* rec, qel_handle handle) {
-  find_t* const search = rec != nullptr ? rec : handle;
+int qel_findnext(unsigned /*attrib*/, dos::find_t* rec, qel_handle handle) {
+  dos::find_t* const search = rec != nullptr ? rec : handle;
   for (;;) {
-    const int status = _dos_findnext(search);
-    if (status != 0 || !isDotEntry(search->name)) return status;
+    const int status = dos::_dos_findnext(search);
+    if (status != 0 || !dos_isdotentry(search->name)) return status;
   }
 }
 
 int qel_findclose(qel_handle handle) {
-  dos_findclose(handle);
+  dos::_dos_findclose(handle);
   return 0;
 }
 
 const char* qel_filebase(const char* path) {
   const char* base = path;
   for (const char* p = path; *p != '\0'; ++p) {
-    if (isSep(*p) || *p == ':') base = p + 1;
+    if (dos_issep(*p) || *p == ':') base = p + 1;
   }
   if (std::strcmp(base, ".") == 0 || std::strcmp(base, "..") == 0) return base + std::strlen(base);
   return base;
@@ -62,14 +58,14 @@ std::string qel_filedir(const char* path) {
   } catch (const std::bad_alloc&) {
     std::fflush(stdout);
     std::fprintf(stderr, "qel_filedir: can't allocate %d bytes for directory of %s\n", messageSize(n + 1), path);
-    dos_abort();
+    dos::abnormalexit();
   }
 }
 
 std::string qel_filefullname(const char* dir, const char* name) {
   const std::size_t dirLen = dir != nullptr ? std::strlen(dir) : 0;
   // "d:" joins as "d:x.c": the name then lies in the drive's current directory.
-  const bool needSep = dirLen > 0 && !isBareDrive(dir, dirLen) && !isSep(dir[dirLen - 1]);
+  const bool needSep = dirLen > 0 && !dos_isbaredrive(std::string_view(dir, dirLen)) && !dos_issep(dir[dirLen - 1]);
   if (name == nullptr || *name == '\0') name = "*.*";
   const std::size_t size = dirLen + (needSep ? 1 : 0) + std::strlen(name) + 1;
   try {
@@ -83,22 +79,22 @@ std::string qel_filefullname(const char* dir, const char* name) {
     std::fflush(stdout);
     std::fprintf(stderr, "qel_filefullname: can't allocate %d bytes for %s\\%s\n", messageSize(size),
                  dir != nullptr ? dir : "", name);
-    dos_abort();
+    dos::abnormalexit();
   }
 }
 
 int qel_pathtype(const char* path) {
-  find_t rec;
+  dos::find_t rec;
   qel_handle handle = nullptr;
   const bool found = qel_findfirst(path, kAnyEntry, &rec, &handle) == 0;
-  const bool isDir = found && (rec.attrib & _A_SUBDIR) != 0;
+  const bool isDir = found && (rec.attrib & DOS_A_SUBDIR) != 0;
   qel_findclose(handle);
-  if (found) return (!isDir || std::strpbrk(path, "*?") != nullptr) ? 1 : -1;
+  if (found) return (!isDir || dos_haswild(path)) ? 1 : -1;
 
   // A drive's root has no entry of its own, so a search never finds it by name:
   // it counts as a directory when it holds at least one entry.
   std::string root;
-  if (!dos_fullpath(path, root) || root.size() != 3 || root[1] != ':' || root[2] != '\\') return 0;
+  if (!dos::fullpath(path, root) || root.size() != 3 || root[1] != ':' || root[2] != '\\') return 0;
   root += "*.*";
   const bool hasEntries = qel_findfirst(root.c_str(), kAnyEntry, &rec, &handle) == 0;
   qel_findclose(handle);

@@ -9,12 +9,12 @@
 #include "dos/dos.h"
 
 /// Search handle: the record whose search it continues.
-using qel_handle = find_t*;
+using qel_handle = dos::find_t*;
 
 /// Starts a search; skips "." and "..". 0 when an entry stands in `rec`.
-int qel_findfirst(const char* pattern, unsigned attrib, find_t* rec, qel_handle* handle);
+int qel_findfirst(const char* pattern, unsigned attrib, dos::find_t* rec, qel_handle* handle);
 /// Next entry of the search, skipping "." and ".."; 0 when one stands in `rec`.
-int qel_findnext(unsigned attrib, find_t* rec, qel_handle handle);
+int qel_findnext(unsigned attrib, dos::find_t* rec, qel_handle handle);
 /// Ends the search; always 0.
 int qel_findclose(qel_handle handle);
 

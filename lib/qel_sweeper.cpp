@@ -8,19 +8,20 @@
 
 #include "qel.h"
 #include "qel_path.h"
+#include "dos/dos_pattern.h"
 
 namespace {
 
 // Subdirectories are looked for among every kind of entry, hidden and system ones
 // included.
-constexpr unsigned kAnyEntry = _A_HIDDEN | _A_SYSTEM | _A_SUBDIR;
+constexpr unsigned kAnyEntry = DOS_A_HIDDEN | DOS_A_SYSTEM | DOS_A_SUBDIR;
 
 using Callback = void (*)(const char* dir);
 
 // The directories from the start of the walk down to the one being walked. A
 // directory that is already on it is reached again through a link, and entering
 // it would walk the same subtree for ever.
-using Ancestors = std::vector<DosDirId>;
+using Ancestors = std::vector<dos::DirId>;
 
 // Keeps a directory on the chain of ancestors while its subdirectories are walked.
 class AncestorEntry {
@@ -31,7 +32,7 @@ class AncestorEntry {
   }
   AncestorEntry(const AncestorEntry&) = delete;
   AncestorEntry& operator=(const AncestorEntry&) = delete;
-  void push(const DosDirId& id) {
+  void push(const dos::DirId& id) {
     chain_.push_back(id);
     pushed_ = true;
   }
@@ -43,12 +44,14 @@ class AncestorEntry {
 
 // A path that ends in a backslash is a root when it is "\" or "d:\": a root is
 // named only with its backslash, while "dir\" is the directory "dir".
-bool isRootSpelling(const std::string& path) { return path == "\\" || (path.size() == 3 && path[1] == ':'); }
+bool isRootSpelling(const std::string& path) {
+  return path == "\\" || (path.size() == 3 && dos_isbaredrive(std::string_view(path).substr(0, 2)));
+}
 
 int sweepLevel(const char* start, int depth, Callback callback, Ancestors& chain) {
   try {
     std::string path(start);
-    if (path.size() == 2 && path[1] == ':') path += '.';
+    if (dos_isbaredrive(path)) path += '.';
     // Subdirectory paths are built from `end` on: a root keeps its backslash in
     // the callback's spelling but shares it with the names below it.
     std::size_t end = path.size();
@@ -58,8 +61,8 @@ int sweepLevel(const char* start, int depth, Callback callback, Ancestors& chain
     }
     if (qel_pathtype(path.c_str()) >= 0) return -1;
 
-    DosDirId id;
-    const bool known = dos_dirid(path.c_str(), id);
+    dos::DirId id;
+    const bool known = dos::dirid(path.c_str(), id);
     if (known && std::find(chain.begin(), chain.end(), id) != chain.end()) return 0;
     if (callback != nullptr) callback(path.c_str());
     if (depth == 0) return 0;
@@ -68,21 +71,14 @@ int sweepLevel(const char* start, int depth, Callback callback, Ancestors& chain
     if (known) ancestor.push(id);
     const std::string parent = path.substr(0, end);
     const int childDepth = depth > 0 ? depth - 1 : depth;
-    find_t rec;
+    dos::find_t rec;
     qel_handle handle = nullptr;
     std::string child;
     // A directory that cannot be searched simply has no subdirectories.
     for (int status = qel_findfirst((parent + "\\*.*").c_str(), kAnyEntry, &rec, &handle); status == 0;
          status = qel_findnext(kAnyEntry, &rec, handle)) {
-      if ((rec.attrib & _A_SUBDIR) == 0 || rec.name == "." || rec.name == "..") continue;
+      if ((rec.attrib & DOS_A_SUBDIR) == 0 || dos_isdotentry(rec.name)) continue;
       child = parent + '\\' + rec.name;
-      // The host cannot name it, so it cannot be searched: say so rather than
-      // leave its files out without a word.
-      if (!dos_pathfits(child.c_str())) {
-        qel_warn(2, "directory %s not searched: its path is too long for this system",
-                 child.c_str());
-        continue;
-      }
       sweepLevel(child.c_str(), childDepth, callback, chain);
     }
     qel_findclose(handle);

@@ -144,10 +144,10 @@ int comparePair(FilePair pair) {
   }
   if (op.quiet < 3)
     qel_fprintf(out, "\n** comparing (1) %s and (2) %s\n", pair.name1, pair.name2);
-  const long start = dos_clock();
+  const long start = dos::clockms();
   pairTruncated = 0;
   const int blocks = compareLines();
-  const long elapsed = dos_clock() - start;
+  const long elapsed = dos::clockms() - start;
   const double seconds = static_cast<double>(elapsed) / 1000.0;
   qel_debug("CP: end compare in %ld clocks, %0.1lf s elapsed", elapsed, seconds);
   if (op.quiet == 0) writeFooter(out, seconds, blocks);

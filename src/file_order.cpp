@@ -21,10 +21,10 @@ void logModTime(const char* name, std::time_t mtime) {
 }  // namespace
 
 void orderByAge(const char** name1, const char** name2) {
-  dos_stat_t st1, st2;
-  if (_dos_stat(*name1, &st1) != 0 || _dos_stat(*name2, &st2) != 0) {
-    qel_debug("CF: _stat('%s') = %d", *name1, _dos_stat(*name1, &st1));
-    qel_debug("CF: _stat('%s') = %d", *name2, _dos_stat(*name2, &st2));
+  dos::stat_t st1, st2;
+  if (dos::_dos_stat(*name1, &st1) != 0 || dos::_dos_stat(*name2, &st2) != 0) {
+    qel_debug("CF: _stat('%s') = %d", *name1, dos::_dos_stat(*name1, &st1));
+    qel_debug("CF: _stat('%s') = %d", *name2, dos::_dos_stat(*name2, &st2));
     return;
   }
   logModTime(*name1, st1.mtime);

@@ -33,9 +33,9 @@ void compareSpec(std::string& name1, std::size_t pos1, std::string& name2, std::
                  const char* spec, const char* dir) {
   name1.replace(pos1, std::string::npos, spec);
   qel_debug("CF: check files matching %s ...", name1.c_str());
-  static find_t found;
+  static dos::find_t found;
   qel_handle handle = nullptr;
-  if (qel_findfirst(name1.c_str(), _A_RDONLY | _A_HIDDEN | _A_SYSTEM, &found, &handle) != 0) {
+  if (qel_findfirst(name1.c_str(), DOS_A_RDONLY | DOS_A_HIDDEN | DOS_A_SYSTEM, &found, &handle) != 0) {
     qel_debug("CF:     no matching files");
     if (op.complain & 1) complainMissing("no files match %s", name1.c_str());
     ++pairsMissing;
@@ -48,7 +48,7 @@ void compareSpec(std::string& name1, std::size_t pos1, std::string& name2, std::
     name1.replace(pos1, std::string::npos, found.name);
     name2.replace(pos2, std::string::npos, found.name);
     countResult(comparePair(FilePair{name1.c_str(), name2.c_str(), 0}));
-  } while (qel_findnext(_A_RDONLY | _A_HIDDEN | _A_SYSTEM, &found, handle) == 0);
+  } while (qel_findnext(DOS_A_RDONLY | DOS_A_HIDDEN | DOS_A_SYSTEM, &found, handle) == 0);
   qel_findclose(handle);
 }
 

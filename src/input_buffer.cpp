@@ -26,12 +26,18 @@ bool openInput(InputBuffer& in, const char* name) {
   in.pos = in.end = 0;
   in.eof = false;
   in.offset = 0;
-  in.handle = dos_openread(name, &in.size);
-  return in.handle >= 0;
+  dos::OpenFile file;
+  if (dos::openread(name, dos::OpenMode::regularOnly, file) != dos::Outcome::ok) return false;
+  in.handle = file.handle;
+  // A size of 0 may be a file of the kernel's (under /proc) whose bytes are made
+  // as it is read: such a file is read to its end.
+  in.sized = file.sized && file.size > 0;
+  in.size = file.size;
+  return true;
 }
 
 void closeInput(InputBuffer& in) {
-  if (in.handle >= 0) dos_close(in.handle);
+  dos::closefile(in.handle);
   in.handle = -1;
 }
 
@@ -43,15 +49,19 @@ std::size_t fillInput(InputBuffer& in, std::size_t want) {
     in.pos = 0;
   }
   while (in.end < want && !in.eof) {
-    const std::size_t room = in.capacity - in.end;
-    const long n = dos_read(in.handle, in.data + in.end, room);
+    std::size_t room = in.capacity - in.end;
+    // A regular file is read up to the size it had when it was opened: a file
+    // that grows meanwhile (a live log, the run's own debug log) cannot keep
+    // the comparison going for ever.
+    if (in.sized && in.size - in.offset < room) room = static_cast<std::size_t>(in.size - in.offset);
+    const long n = room > 0 ? dos::readfile(in.handle, in.data + in.end, room) : 0;
     // A failing disk must not pass for the end of the file.
     if (n < 0) qel_fail(QEL_FAILURE, QEL_EXIT_FILE, "read error in %s", in.name);
     in.end += static_cast<std::size_t>(n);
     in.offset += static_cast<unsigned long long>(n);
-    // A short read that reaches the size the file had when it was opened is its
-    // end: no need to ask again for the zero bytes that would confirm it.
-    in.eof = n == 0 || (static_cast<std::size_t>(n) < room && in.offset == in.size);
+    // Reaching that size is the end: no need to ask again for the zero bytes
+    // that would confirm it.
+    in.eof = n == 0 || (in.sized && in.offset == in.size);
   }
   return in.end - in.pos;
 }

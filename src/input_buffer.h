@@ -12,6 +12,7 @@ struct InputBuffer {
   std::size_t pos = 0;           ///< first byte not yet taken
   std::size_t end = 0;           ///< one past the last byte read
   bool eof = false;              ///< the file has no more bytes
+  bool sized = false;            ///< a regular file: `size` is where it ends
   unsigned long long size = 0;   ///< the file's size when it was opened
   unsigned long long offset = 0; ///< bytes read from the file
   const char* name = nullptr;    ///< for the read-error message

@@ -111,7 +111,7 @@ void complainMissing(const char* fmt, ...) {
   va_copy(again, ap);
   qel_vwarn(2, fmt, ap);
   // A report that goes to a file or a pipe records the missing file as well.
-  if (op.quiet <= 1 && (!dos_isatty(1) || !dos_isatty(2))) {
+  if (op.quiet <= 1 && (!dos::isterminal(1) || !dos::isterminal(2))) {
     std::printf("\n%s warning: ", qel_progname());
     std::vprintf(fmt, again);
     std::putchar('\n');

@@ -68,6 +68,13 @@ bool dos_namematch(std::string_view pattern, std::string_view name) {
   return p == pattern.size();
 }
 
+void dos_slashpath(std::string_view path, std::string& out) {
+  out.assign(path.substr(dos_drivelen(path)));
+  for (char& c : out)
+    if (c == '\\') c = '/';
+  if (out.empty()) out = ".";
+}
+
 DosSplit dos_splitpath(std::string_view path) {
   std::size_t cut = dos_drivelen(path);
   for (std::size_t i = cut; i < path.size(); ++i) {

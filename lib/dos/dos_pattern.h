@@ -30,6 +30,11 @@ bool dos_isbaredrive(std::string_view path);
 /// A-Z and a-z alike. The pattern "*.*" matches every name, with or without a dot.
 bool dos_namematch(std::string_view pattern, std::string_view name);
 
+/// The spelling of a DOS path on a host with one tree and "/" separators: the
+/// drive prefix goes ("d:\x" is "/x", "d:x" is "x"), every "\" becomes "/", and
+/// an empty path (or a bare drive) is the current directory, ".".
+void dos_slashpath(std::string_view path, std::string& out);
+
 /// A DOS path cut before its last component.
 struct DosSplit {
   std::string dir;   ///< drive and directories, with the trailing separator or colon

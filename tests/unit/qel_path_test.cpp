@@ -74,7 +74,7 @@ TEST(QelPathFullName, JoinsWithABackslashWhereNeeded) {
 // The entries a qel_ search delivers, in order, each as its name.
 std::vector<std::string> found(const char* pattern, unsigned attrib) {
   std::vector<std::string> names;
-  find_t rec;
+  dos::find_t rec;
   qel_handle handle = nullptr;
   for (int status = qel_findfirst(pattern, attrib, &rec, &handle); status == 0;
        status = qel_findnext(attrib, &rec, handle)) {
@@ -107,13 +107,13 @@ TEST(QelPathSearch, FindsHiddenEntriesAndDirectoriesOnlyWhenAskedFor) {
     Names names;
   };
   const Case cases[] = {
-      {_A_NORMAL, {"plain", "ro"}},
-      {_A_RDONLY, {"plain", "ro"}},
-      {_A_SYSTEM, {"plain", "ro"}},
-      {_A_HIDDEN, {".hid", "plain", "ro"}},
-      {_A_SUBDIR, {"dir", "plain", "ro"}},
-      {_A_RDONLY | _A_HIDDEN | _A_SYSTEM, {".hid", "plain", "ro"}},
-      {_A_HIDDEN | _A_SYSTEM | _A_SUBDIR, {".hdir", ".hid", "dir", "plain", "ro"}},
+      {DOS_A_NORMAL, {"plain", "ro"}},
+      {DOS_A_RDONLY, {"plain", "ro"}},
+      {DOS_A_SYSTEM, {"plain", "ro"}},
+      {DOS_A_HIDDEN, {".hid", "plain", "ro"}},
+      {DOS_A_SUBDIR, {"dir", "plain", "ro"}},
+      {DOS_A_RDONLY | DOS_A_HIDDEN | DOS_A_SYSTEM, {".hid", "plain", "ro"}},
+      {DOS_A_HIDDEN | DOS_A_SYSTEM | DOS_A_SUBDIR, {".hdir", ".hid", "dir", "plain", "ro"}},
   };
   for (const Case& c : cases) EXPECT_EQ(found("*.*", c.attrib), c.names) << "attrib " << c.attrib;
 }
@@ -132,24 +132,24 @@ TEST(QelPathSearch, ReportsTheAttributesOfEachEntry) {
     unsigned attrib;
   };
   const Case cases[] = {
-      {"plain", _A_NORMAL},
-      {"ro", _A_RDONLY},
-      {".hid", _A_HIDDEN},
-      {".hdir", _A_HIDDEN | _A_SUBDIR},
-      {"rodir", _A_RDONLY | _A_SUBDIR},
+      {"plain", DOS_A_NORMAL},
+      {"ro", DOS_A_RDONLY},
+      {".hid", DOS_A_HIDDEN},
+      {".hdir", DOS_A_HIDDEN | DOS_A_SUBDIR},
+      {"rodir", DOS_A_RDONLY | DOS_A_SUBDIR},
   };
   for (const Case& c : cases) {
-    find_t rec;
-    ASSERT_EQ(_dos_findfirst(c.name, _A_HIDDEN | _A_SUBDIR, &rec), 0) << c.name;
+    dos::find_t rec;
+    ASSERT_EQ(dos::_dos_findfirst(c.name, DOS_A_HIDDEN | DOS_A_SUBDIR, &rec), 0) << c.name;
     EXPECT_EQ(rec.name, c.name);
     EXPECT_EQ(rec.attrib, c.attrib) << c.name;
   }
   // A wildcard search types entries from the listing and reads no status for
   // plain files and directories, so it leaves the read-only bit out.
-  find_t rec;
-  ASSERT_EQ(_dos_findfirst("r?", _A_HIDDEN | _A_SUBDIR, &rec), 0);
+  dos::find_t rec;
+  ASSERT_EQ(dos::_dos_findfirst("r?", DOS_A_HIDDEN | DOS_A_SUBDIR, &rec), 0);
   EXPECT_EQ(rec.name, "ro");
-  EXPECT_EQ(rec.attrib, _A_NORMAL);
+  EXPECT_EQ(rec.attrib, DOS_A_NORMAL);
 }
 
 TEST(QelPathSearch, SkipsWhatIsNeitherAFileNorADirectory) {
@@ -161,10 +161,10 @@ TEST(QelPathSearch, SkipsWhatIsNeitherAFileNorADirectory) {
   tree.link("missing", "dangling");
   tree.link("/dev/null", "device");
   tree.link("fifo", "fifolink");
-  EXPECT_EQ(found("*", _A_HIDDEN | _A_SYSTEM | _A_SUBDIR), (Names{"file", "filelink"}));
+  EXPECT_EQ(found("*", DOS_A_HIDDEN | DOS_A_SYSTEM | DOS_A_SUBDIR), (Names{"file", "filelink"}));
   for (const char* name : {"fifo", "sock", "dangling", "device", "fifolink"}) {
-    find_t rec;
-    EXPECT_NE(_dos_findfirst(name, _A_HIDDEN | _A_SYSTEM | _A_SUBDIR, &rec), 0) << name;
+    dos::find_t rec;
+    EXPECT_NE(dos::_dos_findfirst(name, DOS_A_HIDDEN | DOS_A_SYSTEM | DOS_A_SUBDIR, &rec), 0) << name;
   }
 }
 
@@ -176,23 +176,23 @@ TEST(QelPathSearch, LeavesTheDotEntriesToThePlatformSearch) {
   // searched; the qel_ search never hands them on, but keeps a name that only
   // begins with a dot.
   std::vector<std::string> raw;
-  find_t rec;
-  for (int status = _dos_findfirst("*.*", _A_HIDDEN | _A_SUBDIR, &rec); status == 0; status = _dos_findnext(&rec)) {
+  dos::find_t rec;
+  for (int status = dos::_dos_findfirst("*.*", DOS_A_HIDDEN | DOS_A_SUBDIR, &rec); status == 0; status = dos::_dos_findnext(&rec)) {
     raw.push_back(rec.name);
   }
   EXPECT_EQ(raw, (Names{".", "..", ".dotfile", "sub"}));
-  EXPECT_EQ(found("*.*", _A_HIDDEN | _A_SUBDIR), (Names{".dotfile", "sub"}));
-  EXPECT_EQ(found("*.*", _A_HIDDEN), (Names{".dotfile"}));
+  EXPECT_EQ(found("*.*", DOS_A_HIDDEN | DOS_A_SUBDIR), (Names{".dotfile", "sub"}));
+  EXPECT_EQ(found("*.*", DOS_A_HIDDEN), (Names{".dotfile"}));
 }
 
 TEST(QelPathSearch, HasNoDotEntriesAtTheRoot) {
-  find_t rec;
-  for (int status = _dos_findfirst("\\*.*", _A_HIDDEN | _A_SYSTEM | _A_SUBDIR, &rec); status == 0;
-       status = _dos_findnext(&rec)) {
+  dos::find_t rec;
+  for (int status = dos::_dos_findfirst("\\*.*", DOS_A_HIDDEN | DOS_A_SYSTEM | DOS_A_SUBDIR, &rec); status == 0;
+       status = dos::_dos_findnext(&rec)) {
     EXPECT_NE(rec.name, ".");
     EXPECT_NE(rec.name, "..");
   }
-  ASSERT_EQ(_dos_findfirst("d:\\tm?", _A_SUBDIR, &rec), 0);
+  ASSERT_EQ(dos::_dos_findfirst("d:\\tm?", DOS_A_SUBDIR, &rec), 0);
   EXPECT_EQ(rec.name, "tmp");
 }
 
@@ -208,36 +208,38 @@ TEST(QelPathSearch, FindsANamedEntryUnderItsOwnName) {
     const char* name;  // null: nothing is found
   };
   const Case cases[] = {
-      {"plain", _A_NORMAL, "plain"},
-      {"d:plain", _A_NORMAL, "plain"},
-      {"dir\\..\\plain", _A_NORMAL, "plain"},
-      {"PLAIN", _A_NORMAL, nullptr},
-      {"plain\\", _A_NORMAL, nullptr},
-      {"dir", _A_NORMAL, nullptr},
-      {"dir", _A_SUBDIR, "dir"},
-      {"dir\\", _A_SUBDIR, "dir"},
-      {"dir/.", _A_SUBDIR, "dir"},
-      {".", _A_SUBDIR, self.c_str()},
-      {"d:", _A_SUBDIR, self.c_str()},
-      {"d:.", _A_SUBDIR, self.c_str()},
-      {"dir\\..", _A_SUBDIR, self.c_str()},
-      {"..", _A_SUBDIR, "tmp"},
-      {".hid", _A_NORMAL, nullptr},
-      {".hid", _A_HIDDEN, ".hid"},
-      {"\\", _A_SUBDIR, nullptr},
-      {"d:\\", _A_SUBDIR, nullptr},
-      {"/..", _A_SUBDIR, nullptr},
-      {"", _A_SUBDIR, nullptr},
+      {"plain", DOS_A_NORMAL, "plain"},
+      {"d:plain", DOS_A_NORMAL, "plain"},
+      {"dir\\..\\plain", DOS_A_NORMAL, "plain"},
+      // A name that is not there in this case finds the one that is.
+      {"PLAIN", DOS_A_NORMAL, "plain"},
+      {"DIR", DOS_A_SUBDIR, "dir"},
+      {"plain\\", DOS_A_NORMAL, nullptr},
+      {"dir", DOS_A_NORMAL, nullptr},
+      {"dir", DOS_A_SUBDIR, "dir"},
+      {"dir\\", DOS_A_SUBDIR, "dir"},
+      {"dir/.", DOS_A_SUBDIR, "dir"},
+      {".", DOS_A_SUBDIR, self.c_str()},
+      {"d:", DOS_A_SUBDIR, self.c_str()},
+      {"d:.", DOS_A_SUBDIR, self.c_str()},
+      {"dir\\..", DOS_A_SUBDIR, self.c_str()},
+      {"..", DOS_A_SUBDIR, "tmp"},
+      {".hid", DOS_A_NORMAL, nullptr},
+      {".hid", DOS_A_HIDDEN, ".hid"},
+      {"\\", DOS_A_SUBDIR, nullptr},
+      {"d:\\", DOS_A_SUBDIR, nullptr},
+      {"/..", DOS_A_SUBDIR, nullptr},
+      {"", DOS_A_SUBDIR, nullptr},
   };
   for (const Case& c : cases) {
-    find_t rec;
-    const int status = _dos_findfirst(c.pattern, c.attrib, &rec);
+    dos::find_t rec;
+    const int status = dos::_dos_findfirst(c.pattern, c.attrib, &rec);
     if (c.name == nullptr) {
       EXPECT_NE(status, 0) << c.pattern;
     } else {
       ASSERT_EQ(status, 0) << c.pattern;
       EXPECT_EQ(rec.name, c.name) << c.pattern;
-      EXPECT_NE(_dos_findnext(&rec), 0) << c.pattern;
+      EXPECT_NE(dos::_dos_findnext(&rec), 0) << c.pattern;
     }
   }
 }

@@ -2,6 +2,7 @@
 // DOS paths, the absolute DOS form, file status, directory identity, opening and
 // reading files, the clock, the terminal test and abnormal termination.
 #include "dos/dos.h"
+#include "dos/dos_pattern.h"
 
 #include <gtest/gtest.h>
 #include <sys/time.h>
@@ -13,7 +14,7 @@
 
 namespace {
 
-TEST(DosHostPath, SpellsADosPathForTheHost) {
+TEST(DosSlashPath, SpellsADosPathForTheHost) {
   struct Case {
     const char* dos;
     const char* host;
@@ -21,9 +22,13 @@ TEST(DosHostPath, SpellsADosPathForTheHost) {
   const Case cases[] = {
       {"src\\a.c", "src/a.c"},   {"d:\\x", "/x"},   {"d:x", "x"},     {"d:", "."},
       {"d:.", "."},              {"\\", "/"},       {"d:\\", "/"},    {"a/b\\c", "a/b/c"},
-      {"..\\x", "../x"},         {"", ""},          {"1:x", "1:x"},
+      {"..\\x", "../x"},         {"", "."},         {"1:x", "1:x"},
   };
-  for (const Case& c : cases) EXPECT_EQ(dos_hostpath(c.dos), c.host) << c.dos;
+  for (const Case& c : cases) {
+    std::string host;
+    dos_slashpath(c.dos, host);
+    EXPECT_EQ(host, c.host) << c.dos;
+  }
 }
 
 TEST(DosFullPath, GivesTheDosFormOfTheCurrentTree) {
@@ -44,7 +49,7 @@ TEST(DosFullPath, GivesTheDosFormOfTheCurrentTree) {
   };
   for (const Case& c : cases) {
     std::string full;
-    ASSERT_TRUE(dos_fullpath(c.path, full)) << c.path;
+    ASSERT_TRUE(dos::fullpath(c.path, full)) << c.path;
     EXPECT_EQ(full, c.full) << c.path;
   }
 }
@@ -57,11 +62,11 @@ TEST(DosStat, ReportsTheModificationTimeOfWhatALinkNames) {
   tree.link("old.txt", "alias");
   tree.link("missing", "dangling");
 
-  dos_stat_t st;
-  ASSERT_EQ(_dos_stat("alias", &st), 0);
+  dos::stat_t st;
+  ASSERT_EQ(dos::_dos_stat("alias", &st), 0);
   EXPECT_EQ(st.mtime, 1000000000);
-  EXPECT_NE(_dos_stat("dangling", &st), 0);
-  EXPECT_NE(_dos_stat("nothing", &st), 0);
+  EXPECT_NE(dos::_dos_stat("dangling", &st), 0);
+  EXPECT_NE(dos::_dos_stat("nothing", &st), 0);
 }
 
 TEST(DosDirId, TellsOneDirectoryByAnyOfItsSpellings) {
@@ -70,14 +75,14 @@ TEST(DosDirId, TellsOneDirectoryByAnyOfItsSpellings) {
   tree.link("sub", "alias");
   tree.file("file");
 
-  DosDirId a, b, c;
-  ASSERT_TRUE(dos_dirid("sub", a));
-  ASSERT_TRUE(dos_dirid("d:alias\\", b));
-  ASSERT_TRUE(dos_dirid("sub\\..", c));
+  dos::DirId a, b, c;
+  ASSERT_TRUE(dos::dirid("sub", a));
+  ASSERT_TRUE(dos::dirid("d:alias\\", b));
+  ASSERT_TRUE(dos::dirid("sub\\..", c));
   EXPECT_EQ(a, b);
   EXPECT_FALSE(a == c);
-  EXPECT_FALSE(dos_dirid("file", c));
-  EXPECT_FALSE(dos_dirid("missing", c));
+  EXPECT_FALSE(dos::dirid("file", c));
+  EXPECT_FALSE(dos::dirid("missing", c));
 }
 
 TEST(DosOpenRead, OpensRegularFilesOnly) {
@@ -89,25 +94,51 @@ TEST(DosOpenRead, OpensRegularFilesOnly) {
   tree.link("fifo", "fifolink");
   tree.link("/dev/null", "device");
 
-  for (const char* refused : {"dir", "fifo", "fifolink", "device", "missing", "d:"}) {
-    EXPECT_EQ(dos_openread(refused), -1) << refused;
+  struct Refusal {
+    const char* name;
+    dos::Outcome outcome;
+  };
+  const Refusal refusals[] = {
+      {"dir", dos::Outcome::wrongKind},     {"fifo", dos::Outcome::wrongKind},
+      {"fifolink", dos::Outcome::wrongKind}, {"device", dos::Outcome::wrongKind},
+      {"d:", dos::Outcome::wrongKind},      {"missing", dos::Outcome::absent},
+      {"text\\x", dos::Outcome::absent},
+  };
+  for (const Refusal& r : refusals) {
+    dos::OpenFile file;
+    EXPECT_EQ(dos::openread(r.name, dos::OpenMode::regularOnly, file), r.outcome) << r.name;
   }
 
-  const int fd = dos_openread("d:alias");
-  ASSERT_GE(fd, 0);
+  dos::OpenFile file;
+  ASSERT_EQ(dos::openread("d:alias", dos::OpenMode::regularOnly, file), dos::Outcome::ok);
+  EXPECT_TRUE(file.sized);
+  EXPECT_EQ(file.size, 9u);
   char buf[64];
   // Bytes come as they are: no line-end or end-of-file translation.
-  ASSERT_EQ(dos_read(fd, buf, sizeof buf), 9);
+  ASSERT_EQ(dos::readfile(file.handle, buf, sizeof buf), 9);
   EXPECT_EQ(std::string(buf, 9), "abc\r\n\x1a" "def");
-  EXPECT_EQ(dos_read(fd, buf, sizeof buf), 0);
-  dos_close(fd);
-  EXPECT_EQ(dos_read(fd, buf, sizeof buf), -1);
+  EXPECT_EQ(dos::readfile(file.handle, buf, sizeof buf), 0);
+  dos::closefile(file.handle);
+  EXPECT_EQ(dos::readfile(file.handle, buf, sizeof buf), -1);
+}
+
+TEST(DosOpenRead, OpensPipesAndDevicesAsStreamsOnly) {
+  ScratchTree tree;
+  tree.dir("dir");
+  tree.link("/dev/null", "device");
+  dos::OpenFile file;
+  ASSERT_EQ(dos::openread("device", dos::OpenMode::stream, file), dos::Outcome::ok);
+  EXPECT_FALSE(file.sized);
+  char buf[4];
+  EXPECT_EQ(dos::readfile(file.handle, buf, sizeof buf), 0);
+  dos::closefile(file.handle);
+  EXPECT_EQ(dos::openread("dir", dos::OpenMode::stream, file), dos::Outcome::wrongKind);
 }
 
 TEST(DosClock, CountsMillisecondsForward) {
-  const long first = dos_clock();
+  const long first = dos::clockms();
   ::usleep(20000);
-  const long second = dos_clock();
+  const long second = dos::clockms();
   EXPECT_GE(first, 0);
   EXPECT_GE(second - first, 20);
 }
@@ -115,13 +146,13 @@ TEST(DosClock, CountsMillisecondsForward) {
 TEST(DosIsatty, TellsAPipeFromATerminal) {
   int fds[2];
   ASSERT_EQ(::pipe(fds), 0);
-  EXPECT_FALSE(dos_isatty(fds[1]));
+  EXPECT_FALSE(dos::isterminal(fds[1]));
   ::close(fds[0]);
   ::close(fds[1]);
 }
 
 TEST(DosAbortDeathTest, EndsWithTheRunTimesMessageAndCode3) {
-  EXPECT_EXIT(dos_abort(), ::testing::ExitedWithCode(3), "^\r\nabnormal program termination\r\n$");
+  EXPECT_EXIT(dos::abnormalexit(), ::testing::ExitedWithCode(3), "^\r\nabnormal program termination\r\n$");
 }
 
 }  // namespace

@@ -1,0 +1,294 @@
+// The POSIX host. DOS paths become host paths here and nowhere else: "\" turns
+// into "/", a drive prefix names the one file system ("d:\x" is "/x", "d:x" is
+// "x"). A path longer than the host takes in one call is reached from the handle
+// of a directory on its way, so that no depth is too deep.
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <climits>
+#include <cstdlib>
+
+#include "dos/dos_host.h"
+#include "dos/dos_pattern.h"
+
+namespace dos {
+namespace {
+
+#ifdef O_PATH
+constexpr int kDirWalkFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;  // search right suffices
+#else
+constexpr int kDirWalkFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+#endif
+
+// The longest path handed to one call: below the host's limit, with room to spare.
+constexpr std::size_t kOneCall = PATH_MAX / 2;
+
+// A descriptor closed when it goes out of scope.
+class Fd {
+ public:
+  Fd() = default;
+  explicit Fd(int fd) : fd_(fd) {}
+  ~Fd() { reset(); }
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  void reset(int fd = -1) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = fd;
+  }
+  int release() {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd;
+  }
+  int get() const { return fd_; }
+
+ private:
+  int fd_ = -1;
+};
+
+// Where a host call starts: a directory handle (or the current directory) and
+// the rest of the path, short enough for one call.
+class At {
+ public:
+  /// Reaches `dos`; false when a directory on the way cannot be opened.
+  bool reach(const std::string& dos) {
+    dos_slashpath(dos, path_);
+    dir_.reset();
+    from_ = 0;
+    while (path_.size() - from_ >= kOneCall) {
+      // The longest run of whole components that one call can take.
+      const std::size_t cut = path_.rfind('/', from_ + kOneCall - 1);
+      if (cut == std::string::npos || cut < from_) {
+        errno = ENAMETOOLONG;
+        return false;
+      }
+      const std::string part = cut == from_ ? std::string("/") : path_.substr(from_, cut - from_);
+      const int fd = ::openat(base(), part.c_str(), kDirWalkFlags);
+      if (fd < 0) return false;
+      dir_.reset(fd);
+      from_ = cut + 1;
+      while (from_ < path_.size() && path_[from_] == '/') ++from_;
+      if (from_ == path_.size()) path_ += '.';
+    }
+    return true;
+  }
+  int base() const { return dir_.get() >= 0 ? dir_.get() : AT_FDCWD; }
+  const char* leaf() const { return path_.c_str() + from_; }
+  /// The last component of the path as given ("" for a path ending in "/").
+  std::string lastName() const {
+    const std::size_t slash = path_.find_last_of('/');
+    return path_.substr(slash == std::string::npos ? 0 : slash + 1);
+  }
+
+ private:
+  std::string path_;
+  std::size_t from_ = 0;
+  Fd dir_;
+};
+
+Outcome failureOf(int err) {
+  if (err == ENOMEM) return Outcome::noMemory;
+  if (err == ENOENT || err == ENOTDIR || err == ELOOP) return Outcome::absent;
+  return Outcome::failed;
+}
+
+Kind kindOf(mode_t mode) {
+  if (S_ISREG(mode)) return Kind::regular;
+  if (S_ISDIR(mode)) return Kind::directory;
+  return Kind::other;
+}
+
+Kind kindOfListing(unsigned char type) {
+  switch (type) {
+    case DT_REG: return Kind::regular;
+    case DT_DIR: return Kind::directory;
+    case DT_LNK:
+    case DT_UNKNOWN: return Kind::unknown;
+    default: return Kind::other;
+  }
+}
+
+bool hiddenName(const std::string& name) { return !name.empty() && name[0] == '.' && !dos_isdotentry(name); }
+
+bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Opens the directory `dos` names.
+int openDir(const std::string& dos) {
+  At at;
+  if (!at.reach(dos)) return -1;
+  return ::openat(at.base(), at.leaf(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+// The name under which `parent` holds the directory `self`. Links are resolved
+// by the handles: the name is the directory's own, not that of a link to it.
+bool nameIn(int parent, const struct stat& self, std::string& name) {
+  const int fd = ::dup(parent);
+  if (fd < 0) return false;
+  DIR* dir = ::fdopendir(fd);
+  if (dir == nullptr) {
+    ::close(fd);
+    return false;
+  }
+  bool found = false;
+  while (const dirent* e = ::readdir(dir)) {
+    if (dos_isdotentry(e->d_name)) continue;
+    struct stat st;
+    if (::fstatat(parent, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(st, self)) {
+      name = e->d_name;
+      found = true;
+      break;
+    }
+  }
+  ::closedir(dir);
+  return found;
+}
+
+bool currentDir(std::string& cwd) {
+  std::string buf(256, '\0');
+  for (;;) {
+    if (::getcwd(&buf[0], buf.size()) != nullptr) {
+      cwd.assign(buf.c_str());
+      return true;
+    }
+    if (errno != ERANGE) return false;
+    buf.resize(buf.size() * 2);
+  }
+}
+
+std::chrono::steady_clock::time_point programStart() {
+  static const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+  return start;
+}
+
+// Takes the start time while the program starts, not at the first reading.
+[[maybe_unused]] const std::chrono::steady_clock::time_point startTaken = programStart();
+
+class PosixHost final : public Host {
+ public:
+  Outcome list(const std::string& dirPath, std::vector<HostEntry>& entries, bool& isRoot) override {
+    const int fd = openDir(dirPath);
+    if (fd < 0) return failureOf(errno);
+    DIR* dir = ::fdopendir(fd);
+    if (dir == nullptr) {
+      const int err = errno;
+      ::close(fd);
+      return failureOf(err);
+    }
+    struct stat self, parent;
+    isRoot = ::fstat(fd, &self) == 0 && ::fstatat(fd, "..", &parent, 0) == 0 && sameFile(self, parent);
+    for (;;) {
+      errno = 0;
+      const dirent* e = ::readdir(dir);
+      if (e == nullptr) break;
+      if (dos_isdotentry(e->d_name)) continue;
+      HostEntry entry;
+      entry.name = e->d_name;
+      entry.kind = kindOfListing(e->d_type);
+      entry.hidden = hiddenName(entry.name);
+      entries.push_back(std::move(entry));
+    }
+    const int err = errno;
+    ::closedir(dir);
+    return err != 0 ? failureOf(err) : Outcome::ok;
+  }
+
+  HostStatus status(const std::string& path) override {
+    HostStatus hs;
+    struct stat st;
+    if (!at_.reach(path) || ::fstatat(at_.base(), at_.leaf(), &st, 0) != 0) return hs;
+    hs.kind = kindOf(st.st_mode);
+    hs.readOnly = (st.st_mode & S_IWUSR) == 0;
+    hs.mtime = st.st_mtime;
+    std::string name = at_.lastName();
+    if (name.empty() || dos_isdotentry(name)) ownName(path, name);
+    hs.hidden = hiddenName(name);
+    return hs;
+  }
+
+  bool ownName(const std::string& dirPath, std::string& name) override {
+    Fd self(openDir(dirPath));
+    if (self.get() < 0) return false;
+    Fd parent(::openat(self.get(), "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    struct stat selfSt, parentSt;
+    if (parent.get() < 0 || ::fstat(self.get(), &selfSt) != 0 ||
+        ::fstat(parent.get(), &parentSt) != 0 || sameFile(selfSt, parentSt))
+      return false;
+    return nameIn(parent.get(), selfSt, name);
+  }
+
+  bool dirId(const std::string& dirPath, DirId& id) override {
+    struct stat st;
+    if (!at_.reach(dirPath) || ::fstatat(at_.base(), at_.leaf(), &st, 0) != 0 || !S_ISDIR(st.st_mode))
+      return false;
+    id.volume = static_cast<std::uint64_t>(st.st_dev);
+    id.node = static_cast<std::uint64_t>(st.st_ino);
+    return true;
+  }
+
+  Outcome openFile(const std::string& path, OpenMode mode, OpenFile& file) override {
+    if (!at_.reach(path)) return failureOf(errno);
+    // Without a stream the open must not wait for a FIFO's writer.
+    const int flags = O_RDONLY | O_NOCTTY | O_CLOEXEC | (mode == OpenMode::stream ? 0 : O_NONBLOCK);
+    Fd fd(::openat(at_.base(), at_.leaf(), flags));
+    if (fd.get() < 0) return failureOf(errno);
+    struct stat st;
+    if (::fstat(fd.get(), &st) != 0) return failureOf(errno);
+    const bool streamKind = S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode);
+    if (!S_ISREG(st.st_mode) && !(mode == OpenMode::stream && streamKind)) return Outcome::wrongKind;
+    file.sized = S_ISREG(st.st_mode);
+    file.size = file.sized ? static_cast<std::uint64_t>(st.st_size) : 0;
+    file.handle = fd.release();
+    return Outcome::ok;
+  }
+
+  long readFile(int handle, void* buf, std::size_t size) override {
+    const std::size_t chunk = std::min<std::size_t>(size, SSIZE_MAX);
+    for (;;) {
+      const ssize_t n = ::read(handle, buf, chunk);
+      if (n >= 0) return static_cast<long>(n);
+      if (errno != EINTR) return -1;
+    }
+  }
+
+  void closeFile(int handle) override { ::close(handle); }
+
+  std::FILE* openAppend(const std::string& path) override {
+    if (!at_.reach(path)) return nullptr;
+    const int fd = ::openat(at_.base(), at_.leaf(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) return nullptr;
+    std::FILE* stream = ::fdopen(fd, "a");
+    if (stream == nullptr) ::close(fd);
+    return stream;
+  }
+
+  bool fullPath(const std::string& path, std::string& full) override {
+    std::string cwd;
+    if (!dos_isabsolute(path) && !currentDir(cwd)) return false;
+    full = dos_absolutepath(path, cwd);
+    return true;
+  }
+
+  bool isTerminal(int fd) override { return ::isatty(fd) != 0; }
+
+  long clockMs() override {
+    const auto elapsed = std::chrono::steady_clock::now() - programStart();
+    return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+  }
+
+ private:
+  At at_;  // reused, so that asking about the files of a pair takes no memory
+};
+
+}  // namespace
+
+Host& nativeHost() {
+  static PosixHost host;
+  return host;
+}
+
+}  // namespace dos
