@@ -3,6 +3,8 @@
 
 #include "qel.h"
 
+#include "dos/dos.h"
+
 namespace {
 const char rulePiece[] = "-----------------------------";
 }
@@ -16,7 +18,8 @@ void qel_debugopen(const char*& scan) {
     qel_setdebugstream(stdout);
     scan = next;
   } else {
-    FILE* log = std::fopen(next, "a");
+    // The log follows the path rules of the compared files (sub\\log).
+    FILE* log = dos::openappend(next);
     if (log == nullptr)
       qel_fail(QEL_USER_ALERT, QEL_EXIT_USAGE, "can't open debug file %s for append", next);
     qel_setdebugstream(log);

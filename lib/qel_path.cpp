@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 
+#include "qel.h"
 #include "qel_path.h"
 
 #include "dos/dos_pattern.h"
@@ -56,8 +57,7 @@ std::string qel_filedir(const char* path) {
   try {
     return std::string(path, n);
   } catch (const std::bad_alloc&) {
-    std::fflush(stdout);
-    std::fprintf(stderr, "qel_filedir: can't allocate %d bytes for directory of %s\n", messageSize(n + 1), path);
+    qel_fprintf(stderr, "qel_filedir: can't allocate %d bytes for directory of %s\n", messageSize(n + 1), path);
     dos::abnormalexit();
   }
 }
@@ -76,8 +76,7 @@ std::string qel_filefullname(const char* dir, const char* name) {
     joined += name;
     return joined;
   } catch (const std::bad_alloc&) {
-    std::fflush(stdout);
-    std::fprintf(stderr, "qel_filefullname: can't allocate %d bytes for %s\\%s\n", messageSize(size),
+    qel_fprintf(stderr, "qel_filefullname: can't allocate %d bytes for %s\\%s\n", messageSize(size),
                  dir != nullptr ? dir : "", name);
     dos::abnormalexit();
   }

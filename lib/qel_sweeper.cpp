@@ -84,8 +84,7 @@ int sweepLevel(const char* start, int depth, Callback callback, Ancestors& chain
     qel_findclose(handle);
     return 0;
   } catch (const std::bad_alloc&) {
-    std::fflush(stdout);
-    std::fputs("out of memory in sweeper()\n", stderr);
+    qel_fputs("out of memory in sweeper()\n", stderr);
     return -1;
   }
 }
