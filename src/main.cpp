@@ -11,13 +11,15 @@
 #include "qel_options.h"
 #include "window.h"
 
-#ifndef ZARN_VERSION
-#define ZARN_VERSION "1.00"
+// The build gives the identity from the project (cmake/build_identity.cmake).
+#if !defined(ZARN_VERSION) || !defined(ZARN_YEAR) || !defined(ZARN_BUILD_DATE) || \
+    !defined(ZARN_BUILD_TIME)
+#error "ZARN_VERSION, ZARN_YEAR, ZARN_BUILD_DATE and ZARN_BUILD_TIME come from the build"
 #endif
 
 namespace {
 
-const char copyright[] = "Copyright (c) 2026 The zarn authors";
+const char copyright[] = "Copyright (c) " ZARN_YEAR " The zarn authors";
 
 // Input of each file goes through a buffer of this size, allocated once: large
 // enough that big files take few reads, small enough to stay in the cache (a
@@ -76,7 +78,7 @@ int main(int argc, char** argv) {
   qel_envoptions(parseOption);
   for (int i = 1; i < argc; ++i)
     if (parseOption(argv[i], 0) == 0) addFilespec(argv[i], argc - i);
-  qel_debugheader("CC", __DATE__, __TIME__, argc, argv);
+  qel_debugheader("CC", ZARN_BUILD_DATE, ZARN_BUILD_TIME, argc, argv);
   reconcileOptions();
   analyzeFilespecs(op.subdirs);
   qel_banner(nullptr);
