@@ -21,46 +21,9 @@ namespace {
 
 const char copyright[] = "Copyright (c) " ZARN_YEAR " The zarn authors";
 
-// Input of each file goes through a buffer of this size, allocated once: large
-// enough that big files take few reads, small enough to stay in the cache (a
-// larger buffer made a tree of small files measurably slower).
-constexpr std::size_t inputCapacity = 64 * 1024;
-
-// From this many lines of look-ahead on, allocating the windows takes long
-// enough to tell the user.
-constexpr int slowAllocation = 5000;
-
 // Standard output is fully buffered for speed; standard error is flushed line
 // by line after it.
 char outputBuffer[64 * 1024];
-
-void allocateWindows() {
-  const std::size_t slots = static_cast<std::size_t>(op.lookAhead);
-  buffA.slots = static_cast<LineRec**>(std::calloc(slots, sizeof(LineRec*)));
-  buffB.slots = static_cast<LineRec**>(std::calloc(slots, sizeof(LineRec*)));
-  if (buffA.slots == nullptr || buffB.slots == nullptr ||
-      !allocInput(buffA.in, inputCapacity) || !allocInput(buffB.in, inputCapacity))
-    qel_nomemory("zarn", __LINE__, "can't allocate look-ahead buffers");
-  if (op.lookAhead >= slowAllocation)
-    qel_warn(1, "allocating look-ahead buffers; this may take a while");
-  for (int i = 0; i < op.lookAhead; ++i) {
-    buffA.slots[i] = newLineRec(i);
-    buffB.slots[i] = newLineRec(i);
-  }
-  buffA.letter = '1';
-  buffB.letter = '2';
-}
-
-void releaseWindows() {
-  for (int i = 0; i < op.lookAhead; ++i) {
-    freeLineRec(buffA.slots[i]);
-    freeLineRec(buffB.slots[i]);
-  }
-  std::free(buffA.slots);
-  std::free(buffB.slots);
-  freeInput(buffA.in);
-  freeInput(buffB.in);
-}
 
 void warnTruncation() {
   if (longestChop == 0) return;

@@ -21,6 +21,11 @@ struct Window {
 
 extern Window buffA, buffB;
 
+/// Allocates both windows of the run (every slot's block, each input buffer);
+/// memory that runs out ends the run.
+void allocateWindows();
+/// Releases what allocateWindows took.
+void releaseWindows();
 /// Resets the window and opens its file; false when it cannot be opened.
 bool openWindow(Window& w, const char* name);
 void closeWindow(Window& w);

@@ -1,0 +1,99 @@
+// An in-memory host for tests: a tree of directories, files, links and special
+// files that a test builds, changes at any moment (also between a search and
+// the open of what it found), and installs in the place of the real host. It
+// behaves as a POSIX host with one tree: "/" separators, a drive prefix naming
+// the one tree, links followed, names compared byte for byte.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dos/dos_host.h"
+
+namespace dos {
+
+class FakeHost final : public Host {
+ public:
+  FakeHost();
+  ~FakeHost() override;
+
+  // Building and changing the tree. Paths are in host spelling, absolute or
+  // relative to the current directory; the parent must exist.
+  void dir(const std::string& path);
+  void file(const std::string& path, const std::string& text = "", std::time_t mtime = 0);
+  /// A FIFO, socket or device: there, but never a file to compare.
+  void special(const std::string& path);
+  void link(const std::string& target, const std::string& path);
+  /// Removes the entry (a directory with everything below it).
+  void remove(const std::string& path);
+  /// Appends to a file, also while it is open.
+  void append(const std::string& path, const std::string& text);
+  /// Listing the directory fails (no permission), or fails for lack of memory.
+  void unlistable(const std::string& path, Outcome why = Outcome::failed);
+  /// Reading the file fails after `good` bytes.
+  void readError(const std::string& path, std::uint64_t good = 0);
+  void chdir(const std::string& path);
+
+  /// Runs before every open, with the path as given: a test changes the tree
+  /// there, as another process could between a search and the open.
+  std::function<void(const std::string& path)> beforeOpen;
+  /// Every path opened for reading, in order, as given.
+  std::vector<std::string> opened;
+  /// Every path hinted with willRead, in order.
+  std::vector<std::string> hinted;
+  /// What isTerminal answers.
+  bool terminal = false;
+  /// Handles open now.
+  std::size_t openHandles() const { return handles_.size(); }
+
+  Outcome list(const std::string& dir, std::vector<HostEntry>& entries, bool& isRoot) override;
+  HostStatus status(const std::string& path) override;
+  bool ownName(const std::string& dir, std::string& name) override;
+  bool dirId(const std::string& dir, DirId& id) override;
+  Outcome openFile(const std::string& path, OpenMode mode, OpenFile& file) override;
+  long readFile(int handle, void* buf, std::size_t size) override;
+  void closeFile(int handle) override;
+  std::FILE* openAppend(const std::string& path) override;
+  bool fullPath(const std::string& path, std::string& full) override;
+  bool isTerminal(int fd) override;
+  long clockMs() override;
+  void willRead(const std::string& path) override;
+
+ private:
+  enum class Type { directory, regular, special, link };
+  struct Node {
+    Type type = Type::directory;
+    std::shared_ptr<std::string> text;  ///< shared with open handles
+    std::time_t mtime = 0;
+    std::string target;                 ///< of a link
+    Outcome listing = Outcome::ok;      ///< what listing the directory gives
+    std::uint64_t goodBytes = UINT64_MAX;  ///< bytes readable before an error
+    std::uint64_t id = 0;
+  };
+  struct Handle {
+    std::shared_ptr<std::string> text;
+    std::uint64_t pos = 0;
+    std::uint64_t goodBytes = UINT64_MAX;
+  };
+
+  std::string absolute(const std::string& hostPath) const;
+  /// The node's key after following links (the last one too when `followLast`);
+  /// false when a component is missing or a link dangles.
+  bool resolve(const std::string& dosPath, bool followLast, std::string& key) const;
+  bool resolveKey(const std::string& abs, bool followLast, int depth, std::string& key) const;
+  const Node* node(const std::string& key) const;
+  Node& add(const std::string& path, Type type);
+
+  std::map<std::string, Node> nodes_;  ///< by absolute path; "/" is the root
+  std::map<int, Handle> handles_;
+  std::string cwd_ = "/";
+  std::uint64_t nextId_ = 1;
+  int nextHandle_ = 3;
+};
+
+}  // namespace dos

@@ -1,0 +1,238 @@
+// File selection, the directory pass and the tree walk over tables of trees in
+// the in-memory host: link loops, FIFOs and devices, directories that cannot be
+// listed, files replaced between the search and the open, names that differ only
+// in case, and paths far deeper than any host takes in one call.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "dos/host_fake.h"
+#include "file_select.h"
+#include "line_store.h"
+#include "options.h"
+#include "qel.h"
+#include "qel_path.h"
+#include "window.h"
+
+namespace {
+
+// A whole comparison pass over the fake tree: options and specs as on a command
+// line, the result of compareFiles and what went to each stream.
+struct Pass {
+  int result;
+  std::string out;
+  std::string err;
+};
+
+class FakeTree : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    qel_setidentity("zarn", "1.00", "QEL_ZARN", "test");
+    dos::setHost(&fake);
+    fake.dir("/w");
+    fake.chdir("/w");
+  }
+  void TearDown() override { dos::setHost(nullptr); }
+
+  Pass run(std::vector<const char*> args) {
+    setDefaultOptions();
+    const int n = static_cast<int>(args.size());
+    for (int i = 0; i < n; ++i)
+      if (parseOption(args[i], 0) == 0) addFilespec(args[i], n - i);
+    reconcileOptions();
+    analyzeFilespecs(op.subdirs);
+    makeTempLine();
+    allocateWindows();
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    const int result = compareFiles();
+    std::fflush(stdout);
+    Pass pass{result, ::testing::internal::GetCapturedStdout(),
+              ::testing::internal::GetCapturedStderr()};
+    releaseWindows();
+    std::free(tempLine);
+    freeFilespecs();
+    return pass;
+  }
+
+  // "a" and "b" with the same files, every pair the same.
+  void twins(const std::vector<std::string>& files) {
+    for (const char* top : {"a", "b"}) {
+      fake.dir(top);
+      for (const std::string& f : files) fake.file(std::string(top) + "/" + f, f + "\n");
+    }
+  }
+
+  dos::FakeHost fake;
+};
+
+TEST_F(FakeTree, ComparesWhatTheWalkFindsInByteOrder) {
+  twins({"b.txt", "a.txt", "B.txt"});
+  fake.dir("a/sub");
+  fake.dir("b/sub");
+  fake.file("a/sub/x", "1\n");
+  fake.file("b/sub/x", "2\n");
+  const Pass pass = run({"/S", "/Q3", "a", "b"});
+  EXPECT_EQ(pass.result, 1);
+  EXPECT_EQ(pass.out,
+            "identical: a\\B.txt and b\\B.txt\n"
+            "identical: a\\a.txt and b\\a.txt\n"
+            "identical: a\\b.txt and b\\b.txt\n"
+            "different: a\\sub\\x and b\\sub\\x\n");
+  EXPECT_EQ(pass.err, "\n** summary: 4 pairs compared -- same 3, different 1, missing 0\n");
+  EXPECT_EQ(fake.openHandles(), 0u);
+}
+
+TEST_F(FakeTree, WalksALinkLoopOnce) {
+  twins({"f"});
+  for (const char* top : {"a", "b"}) {
+    fake.dir(std::string(top) + "/sub");
+    fake.file(std::string(top) + "/sub/g", "g\n");
+  }
+  fake.link("..", "a/sub/up");
+  fake.link(".", "a/self");
+  const Pass pass = run({"/S", "/Q3", "a", "b"});
+  EXPECT_EQ(pass.out,
+            "identical: a\\f and b\\f\n"
+            "identical: a\\sub\\g and b\\sub\\g\n");
+}
+
+TEST_F(FakeTree, SkipsWhatIsNoRegularFile) {
+  // A FIFO or a device under path A is as if absent; under path B its name has
+  // no counterpart to compare.
+  twins({"f"});
+  fake.special("a/fifo");
+  fake.special("a/dev");
+  fake.file("a/g", "g\n");
+  fake.special("b/g");
+  fake.link("nowhere", "a/dangling");
+  const Pass pass = run({"/Q3", "/C2", "a", "b"});
+  EXPECT_EQ(pass.out, "identical: a\\f and b\\f\nnot found: b\\g\n");
+  EXPECT_EQ(pass.err, "\n** summary: 2 pairs compared -- same 1, different 0, missing 1\n");
+}
+
+TEST_F(FakeTree, TakesADirectoryThatCannotBeListedAsEmpty) {
+  twins({"f"});
+  for (const char* top : {"a", "b"}) {
+    fake.dir(std::string(top) + "/locked");
+    fake.file(std::string(top) + "/locked/g", "g\n");
+  }
+  fake.unlistable("a/locked");
+  const Pass pass = run({"/S", "/Q3", "a", "b"});
+  EXPECT_EQ(pass.out, "identical: a\\f and b\\f\n");
+  EXPECT_EQ(pass.err, "\n** summary: 2 pairs compared -- same 1, different 0, missing 1\n");
+}
+
+TEST_F(FakeTree, CountsAFileReplacedBeforeItsOpenAsMissing) {
+  // Between the search that found a\f and its open, something else takes its
+  // place: never a read error, never an empty file, but a file not found.
+  struct Case {
+    const char* what;
+    std::function<void(dos::FakeHost&)> replace;
+  };
+  const Case cases[] = {
+      {"directory", [](dos::FakeHost& h) { h.remove("a/f"); h.dir("a/f"); }},
+      {"fifo", [](dos::FakeHost& h) { h.remove("a/f"); h.special("a/f"); }},
+      {"nothing", [](dos::FakeHost& h) { h.remove("a/f"); }},
+  };
+  for (const Case& c : cases) {
+    fake.remove("a");
+    fake.remove("b");
+    twins({"f", "g"});
+    fake.beforeOpen = [&](const std::string& path) {
+      if (path == "a\\f") {
+        c.replace(fake);
+        fake.beforeOpen = nullptr;
+      }
+    };
+    const Pass pass = run({"/Q2", "a", "b"});
+    EXPECT_EQ(pass.result, 0) << c.what;
+    EXPECT_EQ(pass.err,
+              "zarn warning: file 'a\\f' not found for comparison\n"
+              "\n** comparing (1) a\\g and (2) b\\g\n"
+              "** The files are identical.\n"
+              "\n** summary: 2 pairs compared -- same 1, different 0, missing 1\n")
+        << c.what;
+    EXPECT_EQ(fake.openHandles(), 0u) << c.what;
+  }
+}
+
+TEST_F(FakeTree, FindsANameThatDiffersOnlyInCase) {
+  // An exact name wins; without one, the first in byte order of those that
+  // differ only in case.
+  fake.dir("a");
+  fake.dir("b");
+  fake.file("a/README", "r\n");
+  fake.file("a/Notes.txt", "n\n");
+  fake.file("a/Both", "x\n");
+  fake.file("b/readme", "r\n");
+  fake.file("b/notes.TXT", "other\n");
+  fake.file("b/Both", "x\n");
+  fake.file("b/BOTH", "y\n");
+  const Pass pass = run({"/Q3", "a", "b"});
+  EXPECT_EQ(pass.out,
+            "identical: a\\Both and b\\Both\n"
+            "different: a\\Notes.txt and b\\Notes.txt\n"
+            "identical: a\\README and b\\README\n");
+
+  fake.remove("b/Both");
+  EXPECT_EQ(run({"/Q3", "a\\both", "b\\both"}).out, "different: a\\both and b\\both\n");
+}
+
+TEST_F(FakeTree, ReachesAnyDepth) {
+  const std::string name(200, 'd');
+  std::string path[2] = {"a", "b"};
+  for (int t = 0; t < 2; ++t) {
+    fake.dir(path[t]);
+    for (int level = 0; level < 40; ++level) {
+      path[t] += "/" + name;
+      fake.dir(path[t]);
+    }
+    fake.file(path[t] + "/f", t == 0 ? "same\n" : "other\n");
+  }
+  const Pass pass = run({"/S", "/Q3", "/C1", "a", "b"});
+  EXPECT_EQ(pass.result, 1);
+  EXPECT_EQ(pass.err.substr(pass.err.find("** summary")),
+            "** summary: 41 pairs compared -- same 0, different 1, missing 40\n");
+  EXPECT_NE(pass.out.find("different: a\\" + name), std::string::npos);
+}
+
+TEST_F(FakeTree, ReadsAFileOnlyToItsSizeAtTheOpen) {
+  // A file that grows while it is compared (a live log) ends where it ended
+  // when it was opened.
+  fake.dir("a");
+  fake.dir("b");
+  fake.file("a/log", "1\n2\n");
+  fake.file("b/log", "1\n2\n");
+  fake.beforeOpen = [&](const std::string& path) {
+    if (path == "b\\log") fake.append("a/log", "3\n");
+  };
+  EXPECT_EQ(run({"/Q3", "a\\log", "b\\log"}).out, "identical: a\\log and b\\log\n");
+}
+
+TEST_F(FakeTree, WalkVisitsAndSpellsTheFakeTree) {
+  fake.dir("top");
+  fake.dir("top/.h");
+  fake.dir("top/a");
+  fake.dir("top/a/x");
+  fake.file("top/f");
+  fake.special("top/fifo");
+  static std::vector<std::string> visited;
+  visited.clear();
+  EXPECT_EQ(sweeper("top", -1, [](const char* dir) { visited.push_back(dir); }), 0);
+  EXPECT_EQ(visited, (std::vector<std::string>{"top", "top\\.h", "top\\a", "top\\a\\x"}));
+  visited.clear();
+  EXPECT_EQ(sweeper("top\\f", -1, [](const char* dir) { visited.push_back(dir); }), -1);
+  EXPECT_EQ(sweeper("top\\fifo", -1, [](const char* dir) { visited.push_back(dir); }), -1);
+  EXPECT_TRUE(visited.empty());
+  EXPECT_EQ(qel_pathtype("TOP"), -1);
+  EXPECT_EQ(qel_pathtype("top\\F"), 1);
+  EXPECT_EQ(qel_pathtype("top\\fifo"), 0);
+  EXPECT_EQ(qel_pathtype("\\"), -1);
+}
+
+}  // namespace
