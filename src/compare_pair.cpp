@@ -126,7 +126,10 @@ int comparePair(FilePair pair) {
   FILE* out = op.quiet >= 2 ? stderr : stdout;
   qel_debug("CF: comparing '%s' and '%s'", pair.name1, pair.name2);
   if (op.newerSecond) orderByAge(&pair.name1, &pair.name2);
-  if (!openWindow(A, pair.name1)) {
+  // A file named on the command line may be a pipe or a device, read to its
+  // end; the files of a group compare are regular files only.
+  const bool stream = pair.mustExist != 0;
+  if (!openWindow(A, pair.name1, stream)) {
     if (pair.mustExist)
       qel_fail(QEL_USER_ALERT, QEL_EXIT_FILE, "file '%s' not found for comparison", pair.name1);
     // A file that was found but never read is no "same" pair: it counts as
@@ -134,7 +137,7 @@ int comparePair(FilePair pair) {
     qel_warn(2, "file '%s' not found for comparison", pair.name1);
     return -1;
   }
-  if (!openWindow(B, pair.name2)) {
+  if (!openWindow(B, pair.name2, stream)) {
     qel_debug("CF:     bypassed: other file '%s' not found", pair.name2);
     closeWindow(A);
     if (pair.mustExist)

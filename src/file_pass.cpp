@@ -70,7 +70,7 @@ void compareOneDir(const char* dir) {
 
 int compareSingle() {
   for (int k = 0; k < 2; ++k)
-    if (qel_pathtype(specAt(k)) != 1)
+    if (qel_pathtype(specAt(k)) != 1 && !dos::isstream(specAt(k)))
       qel_fail(QEL_USER_ALERT, QEL_EXIT_FILE, "file '%s' does not exist", specAt(k));
   return comparePair(FilePair{specAt(0), specAt(1), 1}) > 0 ? 1 : 0;
 }

@@ -20,14 +20,14 @@ void freeInput(InputBuffer& in) {
   in.capacity = 0;
 }
 
-bool openInput(InputBuffer& in, const char* name) {
+bool openInput(InputBuffer& in, const char* name, bool stream) {
   closeInput(in);
   in.name = name;
   in.pos = in.end = 0;
   in.eof = false;
   in.offset = 0;
   dos::OpenFile file;
-  if (dos::openread(name, dos::OpenMode::regularOnly, file) != dos::Outcome::ok) return false;
+  if (dos::openread(name, stream ? dos::OpenMode::stream : dos::OpenMode::regularOnly, file) != dos::Outcome::ok) return false;
   in.handle = file.handle;
   // A size of 0 may be a file of the kernel's (under /proc) whose bytes are made
   // as it is read: such a file is read to its end.

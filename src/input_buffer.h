@@ -21,8 +21,9 @@ struct InputBuffer {
 /// Allocates the buffer; false when memory runs out.
 bool allocInput(InputBuffer& in, std::size_t capacity);
 void freeInput(InputBuffer& in);
-/// Opens `name` (a regular file only); false when it cannot be opened.
-bool openInput(InputBuffer& in, const char* name);
+/// Opens `name`: a regular file, or with `stream` a pipe or character device
+/// too; false when it cannot be opened.
+bool openInput(InputBuffer& in, const char* name, bool stream);
 void closeInput(InputBuffer& in);
 /// Makes at least `want` bytes (at most the capacity) available unless the file
 /// ends first, and returns how many are available. A read error ends the run.

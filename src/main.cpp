@@ -2,6 +2,7 @@
 // comparison, and the exit code.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "file_select.h"
 #include "line_reader.h"
@@ -39,8 +40,15 @@ int main(int argc, char** argv) {
   qel_setidentity("zarn", ZARN_VERSION, "QEL_ZARN", copyright);
   setDefaultOptions();
   qel_envoptions(parseOption);
-  for (int i = 1; i < argc; ++i)
-    if (parseOption(argv[i], 0) == 0) addFilespec(argv[i], argc - i);
+  // "--" alone ends the options: every later argument is a file spec, the one
+  // way to name a path that begins with "/" on a POSIX host.
+  bool optionsEnded = false;
+  for (int i = 1; i < argc; ++i) {
+    if (!optionsEnded && std::strcmp(argv[i], "--") == 0)
+      optionsEnded = true;
+    else if (optionsEnded || parseOption(argv[i], 0) == 0)
+      addFilespec(argv[i], argc - i);
+  }
   qel_debugheader("CC", ZARN_BUILD_DATE, ZARN_BUILD_TIME, argc, argv);
   reconcileOptions();
   analyzeFilespecs(op.subdirs);

@@ -6,14 +6,14 @@
 
 Window buffA, buffB;
 
-bool openWindow(Window& w, const char* name) {
+bool openWindow(Window& w, const char* name, bool stream) {
   resetSync(w);
   w.atEof = 0;
   w.used = 0;
   w.lineCount = 0;
   w.reported = 0;
   w.name = name;
-  return openInput(w.in, name);
+  return openInput(w.in, name, stream);
 }
 
 void closeWindow(Window& w) { closeInput(w.in); }

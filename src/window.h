@@ -27,7 +27,7 @@ void allocateWindows();
 /// Releases what allocateWindows took.
 void releaseWindows();
 /// Resets the window and opens its file; false when it cannot be opened.
-bool openWindow(Window& w, const char* name);
+bool openWindow(Window& w, const char* name, bool stream);
 void closeWindow(Window& w);
 void resetSync(Window& w);
 /// Lines at the head of the window that belong to the current difference.

@@ -79,6 +79,10 @@ bool isterminal(int fd);
 /// "\r\nabnormal program termination\r\n" to standard error and exits with code 3.
 [[noreturn]] void abnormalexit();
 
+/// True when `path` names a pipe, socket or device: no file a search delivers,
+/// but one that a compare of one named pair may read as a stream.
+bool isstream(const char* path);
+
 /// Opens `path` for untranslated reading (a regular file, or with
 /// OpenMode::stream a pipe or character device too). Outcome::ok and `file`
 /// filled, or why not.

@@ -208,6 +208,11 @@ void abnormalexit() {
   std::_Exit(3);
 }
 
+bool isstream(const char* path) {
+  static std::string buffer;
+  return host().status(inBuffer(buffer, path)).kind == Kind::other;
+}
+
 Outcome openread(const char* path, OpenMode mode, OpenFile& file) {
   static std::string buffer, folded;
   const std::string& name = inBuffer(buffer, path);

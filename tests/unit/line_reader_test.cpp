@@ -34,7 +34,7 @@ class ReaderTest : public ::testing::Test {
     ASSERT_EQ(write(fd, content.data(), content.size()), static_cast<ssize_t>(content.size()));
     close(fd);
     path_ = name;
-    ASSERT_TRUE(openWindow(buffA, path_.c_str()));
+    ASSERT_TRUE(openWindow(buffA, path_.c_str(), false));
   }
   void TearDown() override {
     closeWindow(buffA);
