@@ -44,6 +44,13 @@ const char* qel_envvarname();
 /// Sets the library's copy of the quietness level (0 to 3).
 void qel_setquiet(int level);
 
+/// Standard output is the report: when writing it failed (a full disk, an I/O
+/// error, a closed descriptor), the run ends with a failure, exit code 254,
+/// never with a code that reads as a result.
+void qel_checkoutput();
+/// Writes out what standard output holds, then checks it as qel_checkoutput.
+void qel_flushoutput();
+
 /// Reports a failure on standard error and ends the process with `exitCode`.
 [[noreturn]] void qel_fail(int kind, int exitCode, const char* fmt, ...) QEL_PRINTF(3, 4);
 /// Reports that memory ran out in `sourceFile` at `sourceLine`; exit code 253.

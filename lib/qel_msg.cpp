@@ -14,13 +14,17 @@ const char* copyrightLine = "";
 FILE* debugStream = nullptr;
 int quietLevel = 0;
 bool bannerShown = false;
+bool reportLost = false;  // the write error is being reported
 
 // Before anything goes to standard error, what standard output holds goes out,
 // so that lines of both streams keep the order in which they were written. Only
 // then: a group compare at /Q3 writes its verdicts to standard output alone, and
 // flushing them pair by pair would cost a write for every pair.
 FILE* inOrder(FILE* out) {
-  if (out == stderr) std::fflush(stdout);
+  if (out == stderr) {
+    std::fflush(stdout);
+    qel_checkoutput();
+  }
   return out;
 }
 
@@ -84,7 +88,20 @@ void qel_banner(FILE* stream) {
               fits ? w - 1 : 79, copyrightLine);
 }
 
+void qel_checkoutput() {
+  if (reportLost || !std::ferror(stdout)) return;
+  reportLost = true;
+  qel_fail(QEL_FAILURE, QEL_EXIT_FILE, "write error on standard output");
+}
+
+void qel_flushoutput() {
+  std::fflush(stdout);
+  qel_checkoutput();
+}
+
 void qel_fail(int kind, int exitCode, const char* fmt, ...) {
+  // The help text is a result too: it must have reached standard output.
+  if (exitCode == QEL_EXIT_HELP) qel_flushoutput();
   qel_banner(nullptr);
   if (exitCode != QEL_EXIT_HELP) {
     qel_fprintf(stderr, "%s %s: ", progName, kind == QEL_FAILURE ? "failure" : "user alert");

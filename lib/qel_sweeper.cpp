@@ -49,49 +49,51 @@ bool isRootSpelling(const std::string& path) {
 }
 
 int sweepLevel(const char* start, int depth, Callback callback, Ancestors& chain) {
-  try {
-    std::string path(start);
-    if (dos_isbaredrive(path)) path += '.';
-    // Subdirectory paths are built from `end` on: a root keeps its backslash in
-    // the callback's spelling but shares it with the names below it.
-    std::size_t end = path.size();
-    if (!path.empty() && path.back() == '\\') {
-      end = path.size() - 1;
-      if (!isRootSpelling(path)) path.erase(end);
-    }
-    if (qel_pathtype(path.c_str()) >= 0) return -1;
-
-    dos::DirId id;
-    const bool known = dos::dirid(path.c_str(), id);
-    if (known && std::find(chain.begin(), chain.end(), id) != chain.end()) return 0;
-    if (callback != nullptr) callback(path.c_str());
-    if (depth == 0) return 0;
-
-    AncestorEntry ancestor(chain);
-    if (known) ancestor.push(id);
-    const std::string parent = path.substr(0, end);
-    const int childDepth = depth > 0 ? depth - 1 : depth;
-    dos::find_t rec;
-    qel_handle handle = nullptr;
-    std::string child;
-    // A directory that cannot be searched simply has no subdirectories.
-    for (int status = qel_findfirst((parent + "\\*.*").c_str(), kAnyEntry, &rec, &handle); status == 0;
-         status = qel_findnext(kAnyEntry, &rec, handle)) {
-      if ((rec.attrib & DOS_A_SUBDIR) == 0 || dos_isdotentry(rec.name)) continue;
-      child = parent + '\\' + rec.name;
-      sweepLevel(child.c_str(), childDepth, callback, chain);
-    }
-    qel_findclose(handle);
-    return 0;
-  } catch (const std::bad_alloc&) {
-    qel_fputs("out of memory in sweeper()\n", stderr);
-    return -1;
+  std::string path(start);
+  if (dos_isbaredrive(path)) path += '.';
+  // Subdirectory paths are built from `end` on: a root keeps its backslash in
+  // the callback's spelling but shares it with the names below it.
+  std::size_t end = path.size();
+  if (!path.empty() && path.back() == '\\') {
+    end = path.size() - 1;
+    if (!isRootSpelling(path)) path.erase(end);
   }
+  if (qel_pathtype(path.c_str()) >= 0) return -1;
+
+  dos::DirId id;
+  const bool known = dos::dirid(path.c_str(), id);
+  if (known && std::find(chain.begin(), chain.end(), id) != chain.end()) return 0;
+  if (callback != nullptr) callback(path.c_str());
+  if (depth == 0) return 0;
+
+  AncestorEntry ancestor(chain);
+  if (known) ancestor.push(id);
+  const std::string parent = path.substr(0, end);
+  const int childDepth = depth > 0 ? depth - 1 : depth;
+  dos::find_t rec;
+  qel_handle handle = nullptr;
+  std::string child;
+  // A directory that cannot be searched simply has no subdirectories.
+  for (int status = qel_findfirst((parent + "\\*.*").c_str(), kAnyEntry, &rec, &handle); status == 0;
+       status = qel_findnext(kAnyEntry, &rec, handle)) {
+    if ((rec.attrib & DOS_A_SUBDIR) == 0 || dos_isdotentry(rec.name)) continue;
+    child = parent + '\\' + rec.name;
+    sweepLevel(child.c_str(), childDepth, callback, chain);
+  }
+  qel_findclose(handle);
+  return 0;
 }
 
 }  // namespace
 
 int sweeper(const char* start, int depth, void (*callback)(const char* dir)) {
-  Ancestors chain;
-  return sweepLevel(start != nullptr ? start : "", depth, callback, chain);
+  // A walk that ran out of memory has lost part of the tree: it says so, and
+  // the run ends as out of memory rather than with the pairs it could reach.
+  try {
+    Ancestors chain;
+    return sweepLevel(start != nullptr ? start : "", depth, callback, chain);
+  } catch (const std::bad_alloc&) {
+    qel_fputs("out of memory in sweeper()\n", stderr);
+    throw;
+  }
 }

@@ -155,6 +155,7 @@ int comparePair(FilePair pair) {
   qel_debug("CP: end compare in %ld clocks, %0.1lf s elapsed", elapsed, seconds);
   if (op.quiet == 0) writeFooter(out, seconds, blocks);
   writeVerdict(out, blocks, pair.name1, pair.name2);
+  qel_checkoutput();
   closeWindow(A);
   closeWindow(B);
   return blocks;

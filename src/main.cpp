@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "file_select.h"
 #include "line_reader.h"
@@ -29,13 +30,19 @@ char outputBuffer[64 * 1024];
 void warnTruncation() {
   if (longestChop == 0) return;
   if (op.quiet <= 2) qel_fputs("\n", stderr);
-  qel_warn(2, "lines were truncated -- use /W%" PRIu64 " for complete comparison\n",
-           longestChop + static_cast<qel_count>(op.width));
+  const qel_count needed = longestChop + static_cast<qel_count>(op.width);
+  // Advice the option would refuse is no advice: past the widest width it names
+  // that one, and says what becomes of the longer lines.
+  if (needed <= static_cast<qel_count>(maxWidth))
+    qel_warn(2, "lines were truncated -- use /W%" PRIu64 " for complete comparison\n", needed);
+  else
+    qel_warn(2,
+             "lines were truncated -- use /W%d for the most complete comparison; longer lines "
+             "are compared in their first %d characters\n",
+             maxWidth, maxWidth);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
   std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
   qel_setidentity("zarn", ZARN_VERSION, "QEL_ZARN", copyright);
   setDefaultOptions();
@@ -65,6 +72,18 @@ int main(int argc, char** argv) {
   std::free(tempLine);
   freeFilespecs();
   qel_debugclose();
-  std::fflush(stdout);
+  qel_flushoutput();
   return exitCode;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Memory that runs out where no message of its own was given (the standard
+  // library's allocations) ends the run as every allocation failure does.
+  try {
+    return run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    qel_nomemory("zarn", __LINE__, "can't allocate memory");
+  }
 }

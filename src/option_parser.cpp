@@ -140,7 +140,7 @@ void applyOption(const char*& scan, const char* token, const char* source) {
     case 'N': parseSeparator(scan, source); break;
     case 'Q': parseQuiet(scan, token, source); break;
     case 'T': qel_warn(3, "The /T option no longer exists; use the /B option."); break;
-    case 'W': op.width = qel_optvalue(scan, 2, 32764, "W", token, source); break;
+    case 'W': op.width = qel_optvalue(scan, 2, maxWidth, "W", token, source); break;
     case 'Z': setDefaultOptions(); break;
     default:
       qel_fail(QEL_USER_ALERT, QEL_EXIT_USAGE, "invalid option '%c' in '%s' in %s", *scan, token,

@@ -30,6 +30,9 @@ struct Options {
 
 extern Options op;
 
+/// The widest line (or record) that /W accepts.
+constexpr int maxWidth = 32764;
+
 /// Puts every setting back to its default (start-up, /Z, before the help text).
 void setDefaultOptions();
 /// Lines are changed before they are compared (/B or /I).

@@ -68,6 +68,8 @@ int reportBlock() {
   showDiffLines(buffB);
   dropLines(buffB, 0);
   dumpWindows("finished post-report purge");
+  // A long report to a full disk ends when the first write fails.
+  qel_checkoutput();
   return 1;
 }
 

@@ -26,11 +26,11 @@ constexpr unsigned DOS_A_SUBDIR = 0x10;  ///< a directory
 
 namespace dos {
 
-/// Status of a search: 0, or the nonzero code of a DOS search. Callers tell zero
-/// from nonzero, and memory that ran out from everything else.
+/// Status of a search: 0, or the nonzero code of a DOS search; callers tell zero
+/// from nonzero. Memory that runs out in the layer or the host is a
+/// std::bad_alloc, as everywhere in the program.
 constexpr int kFileNotFound = 2;
 constexpr int kPathNotFound = 3;
-constexpr int kNoMemory = 8;
 constexpr int kNoMoreFiles = 18;
 
 struct Search;  // the entries of one search still to be delivered

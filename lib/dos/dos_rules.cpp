@@ -3,6 +3,8 @@
 // directories by the search attributes, the root that is never found by name,
 // and names found without regard to case when the exact name is not there.
 #include <algorithm>
+#include <cerrno>
+#include <new>
 #include <cstdlib>
 
 #include "dos/dos.h"
@@ -49,7 +51,11 @@ bool admitted(unsigned char entry, unsigned searchAttrib) {
   return (special & ~searchAttrib) == 0;
 }
 
-int listFailure(Outcome outcome) { return outcome == Outcome::noMemory ? kNoMemory : kPathNotFound; }
+// A directory that cannot be listed for lack of memory is no empty directory:
+// the run ends as out of memory, as for every allocation that fails.
+void checkMemory(Outcome outcome) {
+  if (outcome == Outcome::noMemory) throw std::bad_alloc();
+}
 
 // The name of the entry of `dir` that equals `name` without regard to case, the
 // first in byte order when several do. Asked only when the exact name is absent,
@@ -57,8 +63,10 @@ int listFailure(Outcome outcome) { return outcome == Outcome::noMemory ? kNoMemo
 bool findFolded(const std::string& dir, const std::string& name, std::string& found) {
   std::vector<HostEntry> entries;
   bool isRoot = false;
-  if (name.empty() || dos_isdotentry(name) || host().list(dir, entries, isRoot) != Outcome::ok)
-    return false;
+  if (name.empty() || dos_isdotentry(name)) return false;
+  const Outcome outcome = host().list(dir, entries, isRoot);
+  checkMemory(outcome);
+  if (outcome != Outcome::ok) return false;
   const HostEntry* best = nullptr;
   for (const HostEntry& e : entries)
     if (dos_namematch(name, e.name) && (best == nullptr || e.name < best->name)) best = &e;
@@ -110,7 +118,8 @@ int listMatches(const std::string& dir, const std::string& pattern, Search& sear
   std::vector<HostEntry> listed;
   bool isRoot = false;
   const Outcome outcome = host().list(dir, listed, isRoot);
-  if (outcome != Outcome::ok) return listFailure(outcome);
+  checkMemory(outcome);
+  if (outcome != Outcome::ok) return kPathNotFound;
   for (HostEntry& e : listed)
     if (dos_namematch(pattern, e.name))
       search.entries.push_back({std::move(e.name), e.kind, e.hidden, e.readOnly});
@@ -219,6 +228,7 @@ Outcome openread(const char* path, OpenMode mode, OpenFile& file) {
   Outcome outcome = host().openFile(name, mode, file);
   if (outcome == Outcome::absent && foldLastName(name, folded))
     outcome = host().openFile(folded, mode, file);
+  checkMemory(outcome);
   return outcome;
 }
 
@@ -229,7 +239,11 @@ void closefile(int handle) {
 }
 
 std::FILE* openappend(const char* path) {
-  return path != nullptr ? host().openAppend(path) : nullptr;
+  if (path == nullptr) return nullptr;
+  errno = 0;
+  std::FILE* stream = host().openAppend(path);
+  if (stream == nullptr && errno == ENOMEM) throw std::bad_alloc();
+  return stream;
 }
 
 }  // namespace dos

@@ -168,6 +168,23 @@ std::chrono::steady_clock::time_point programStart() {
 // Takes the start time while the program starts, not at the first reading.
 [[maybe_unused]] const std::chrono::steady_clock::time_point startTaken = programStart();
 
+// A standard stream that the run was started without (">&-") is held by a
+// descriptor that refuses the stream's use, so that no file the run opens takes
+// its number: a report to a closed standard output fails as a write error
+// instead of going into another file.
+bool holdStandardStreams() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    const int held = ::open("/dev/null", fd == 0 ? O_WRONLY : O_RDONLY);
+    if (held >= 0 && held != fd) {
+      ::dup2(held, fd);
+      ::close(held);
+    }
+  }
+  return true;
+}
+[[maybe_unused]] const bool streamsHeld = holdStandardStreams();
+
 class PosixHost final : public Host {
  public:
   Outcome list(const std::string& dirPath, std::vector<HostEntry>& entries, bool& isRoot) override {

@@ -21,5 +21,25 @@ than that is counted whole.
   zarn warning: long1 line 1: last 39746 chars chopped
   zarn warning: long2 line 1: last 39746 chars chopped
   
-  zarn warning: lines were truncated -- use /W40000 for complete comparison
+  zarn warning: lines were truncated -- use /W32764 for the most complete comparison; longer lines are compared in their first 32764 characters
+  
+
+Up to the widest width, the advice names the width that reads the longest line
+whole; past it, the widest width and what becomes of longer lines.
+
+  $ awk 'BEGIN { for (i = 0; i < 32764; i++) printf "y"; printf "\n" }' > w1
+  $ awk 'BEGIN { for (i = 0; i < 32765; i++) printf "y"; printf "\n" }' > w2
+  $ "$ZARN" /Q2 w1 w1 2>&1 >/dev/null
+  
+  ** comparing (1) w1 and (2) w1
+  ** The files are effectively identical within the /W width.
+  
+  zarn warning: lines were truncated -- use /W32764 for complete comparison
+  
+  $ "$ZARN" /Q2 w2 w2 2>&1 >/dev/null
+  
+  ** comparing (1) w2 and (2) w2
+  ** The files are effectively identical within the /W width.
+  
+  zarn warning: lines were truncated -- use /W32764 for the most complete comparison; longer lines are compared in their first 32764 characters
   

@@ -39,24 +39,42 @@ class FakeTree : public ::testing::Test {
   void TearDown() override { dos::setHost(nullptr); }
 
   Pass run(std::vector<const char*> args) {
-    setDefaultOptions();
-    const int n = static_cast<int>(args.size());
-    for (int i = 0; i < n; ++i)
-      if (parseOption(args[i], 0) == 0) addFilespec(args[i], n - i);
-    reconcileOptions();
-    analyzeFilespecs(op.subdirs);
-    makeTempLine();
-    allocateWindows();
-    ::testing::internal::CaptureStdout();
-    ::testing::internal::CaptureStderr();
-    const int result = compareFiles();
-    std::fflush(stdout);
-    Pass pass{result, ::testing::internal::GetCapturedStdout(),
-              ::testing::internal::GetCapturedStderr()};
-    releaseWindows();
-    std::free(tempLine);
-    freeFilespecs();
+    Pass pass{};
+    try {
+      setDefaultOptions();
+      const int n = static_cast<int>(args.size());
+      for (int i = 0; i < n; ++i)
+        if (parseOption(args[i], 0) == 0) addFilespec(args[i], n - i);
+      reconcileOptions();
+      analyzeFilespecs(op.subdirs);
+      makeTempLine();
+      allocateWindows();
+      ::testing::internal::CaptureStdout();
+      ::testing::internal::CaptureStderr();
+      capturing_ = true;
+      pass.result = compareFiles();
+    } catch (...) {
+      finish(pass);
+      throw;
+    }
+    finish(pass);
     return pass;
+  }
+
+  // Leaves nothing of a run behind, also of one that ran out of memory.
+  void finish(Pass& pass) {
+    if (capturing_) {
+      std::fflush(stdout);
+      pass.out = ::testing::internal::GetCapturedStdout();
+      pass.err = ::testing::internal::GetCapturedStderr();
+      capturing_ = false;
+    }
+    closeWindow(buffA);
+    closeWindow(buffB);
+    if (buffA.slots != nullptr) releaseWindows();
+    std::free(tempLine);
+    tempLine = nullptr;
+    freeFilespecs();
   }
 
   // "a" and "b" with the same files, every pair the same.
@@ -68,6 +86,7 @@ class FakeTree : public ::testing::Test {
   }
 
   dos::FakeHost fake;
+  bool capturing_ = false;
 };
 
 TEST_F(FakeTree, ComparesWhatTheWalkFindsInByteOrder) {
@@ -125,6 +144,22 @@ TEST_F(FakeTree, TakesADirectoryThatCannotBeListedAsEmpty) {
   const Pass pass = run({"/S", "/Q3", "a", "b"});
   EXPECT_EQ(pass.out, "identical: a\\f and b\\f\n");
   EXPECT_EQ(pass.err, "\n** summary: 2 pairs compared -- same 1, different 0, missing 1\n");
+}
+
+TEST_F(FakeTree, EndsAsOutOfMemoryWhenADirectoryCannotBeListedForLackOfIt) {
+  // Such a directory is no empty directory: its pairs would be left out, so the
+  // walk says so and the run ends as out of memory, never with a result.
+  twins({"f"});
+  for (const char* top : {"a", "b"}) {
+    fake.dir(std::string(top) + "/sub");
+    fake.file(std::string(top) + "/sub/g", "g\n");
+  }
+  fake.unlistable("a/sub", dos::Outcome::noMemory);
+  EXPECT_THROW(run({"/S", "/Q3", "a", "b"}), std::bad_alloc);
+  fake.unlistable("a/sub", dos::Outcome::ok);
+  fake.unlistable("b", dos::Outcome::noMemory);
+  // Looking for a name in another case needs the listing too.
+  EXPECT_THROW(run({"/Q3", "a\\F", "b\\F"}), std::bad_alloc);
 }
 
 TEST_F(FakeTree, CountsAFileReplacedBeforeItsOpenAsMissing) {

@@ -1,0 +1,47 @@
+Standard output is the report: when it cannot be written, the run ends with a
+failure and exit code 254, never with a code that reads as a result.
+
+  $ unset QEL_ZARN
+  $ printf 'a\nb\n' > one; printf 'a\nc\n' > two
+  $ "$ZARN" /Q1 one two > /dev/full
+  zarn failure: write error on standard output
+  [254]
+  $ "$ZARN" /Q1 /1 one one > /dev/full
+  zarn failure: write error on standard output
+  [254]
+  $ "$ZARN" /Q1 /1 one two >&-
+  zarn failure: write error on standard output
+  [254]
+  $ "$ZARN" /? > /dev/full
+  zarn16 1.00                                 Copyright (c) 2026 The zarn authors
+  zarn failure: write error on standard output
+  [254]
+
+A long report stops at the first write that fails, and a group compare at /Q3
+as well.
+
+  $ awk 'BEGIN { for (i = 0; i < 100000; i++) printf "s%d\nt%d\nx%d\n", i, i, i }' > big1
+  $ awk 'BEGIN { for (i = 0; i < 100000; i++) printf "s%d\nt%d\ny%d\n", i, i, i }' > big2
+  $ "$ZARN" /Q1 big1 big2 > /dev/full
+  zarn failure: write error on standard output
+  [254]
+  $ mkdir a b; cp one a/x; cp two b/x; cp one a/y; cp one b/y
+  $ "$ZARN" /Q3 a b > /dev/full
+  zarn failure: write error on standard output
+  [254]
+
+Written in full, the same runs end as usual.
+
+  $ "$ZARN" /Q3 /1 a b
+  different: a\x and b\x
+  identical: a\y and b\y
+  
+  ** summary: 2 pairs compared -- same 1, different 1, missing 0
+  [1]
+
+A reader that goes away ends the run at once through SIGPIPE, as for every
+filter.
+
+  $ "$ZARN" /Q1 big1 big2 | head -1; echo "zarn ended by signal $((${PIPESTATUS[0]} - 128))"
+  
+  zarn ended by signal 13
