@@ -35,11 +35,6 @@ std::string parentOf(const std::string& key) {
 
 std::string lastOf(const std::string& key) { return key.substr(key.rfind('/') + 1); }
 
-// The key of the entry `name` in directory `dirKey`.
-std::string childKey(const std::string& dirKey, const std::string& name) {
-  return dirKey == "/" ? "/" + name : dirKey + "/" + name;
-}
-
 }  // namespace
 
 FakeHost::FakeHost() { nodes_["/"].id = nextId_++; }
