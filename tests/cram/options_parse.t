@@ -190,6 +190,23 @@ Values out of range, including numbers that only fit after wrapping.
                    (values 2 to 32764 are allowed)
   exit 255
 
+Numbers of more than 19 digits are too large as well, however small the value
+they would leave after wrapping at 64 bits (40, -5 and 1 here); leading zeros
+do not make a number large.
+
+  $ for t in /W18446744073709551656 /F-18446744073709551621 /A18446744073709551617; do "$ZARN" $t a.txt b.txt >/dev/null 2>err; rc=$?; sed -n 2,3p err; echo "exit $rc"; done
+  zarn user alert: /W value out of range in /W18446744073709551656 in command line
+                   (values 2 to 32764 are allowed)
+  exit 255
+  zarn user alert: /F value out of range in /F-18446744073709551621 in command line
+                   (values -10 to 10 are allowed)
+  exit 255
+  zarn user alert: /A value out of range in /A18446744073709551617 in command line
+                   (values 0 to 32765 are allowed)
+  exit 255
+  $ opts /W000000000000000000000040 | grep '(/W'
+           (/W40) only the first 40 characters of each line are compared
+
 The separator takes the rest of the token, with backslash numbers in decimal,
 octal or hex; a character code 0 ends it.
 
