@@ -298,6 +298,19 @@ and /Z on the command line drops everything the environment set.
            (/I) A-Z compare the same as a-z
            (no /U) differing lines will be displayed in traditional style
 
+/Z after every option that has a setting leaves the whole settings report as
+it reads with no options, the complaint level /C included (and both exit
+codes: /0 sets the one for identical files, /1 the one for differences); the
+quietness of the messages goes back to 0 as well, so the banner is shown.
+
+  $ opts /1 /Z | grep ERRORLEVEL
+           (no /0 or /1) ERRORLEVEL always 0 if program runs to completion
+  $ "$ZARN" /Q1 /Z a.txt a.txt 2>&1 >/dev/null
+  zarn16 1.00                                 Copyright (c) 2026 The zarn authors
+  $ opts > defaults; wc -l < defaults
+  21
+  $ opts /R /W80 /S /B /E /I /L30,3 /2 /C3 /A2 /U /F-5 /N: /M /Q1 /0 /Z | diff defaults -
+
 /T changes nothing but warns at level 3, which even /Q3 shows; the warning
 comes while the options are read, before the banner.
 
