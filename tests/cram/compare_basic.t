@@ -220,6 +220,21 @@ its end, so the footer says the comparison stopped.
   \*\* Time: \d+\.\d s; compare stopped before end of files \(/A option\) (re)
   ** The files are significantly different (3+3 lines in 3 blocks)
 
+When /A stops the pair after file 1 has ended but file 2 has not, the footer
+still says that the comparison stopped, not which file ended; when both files
+had ended, it gives the line counts.
+
+  $ printf '%s\n' a X b c > ended1.txt
+  $ printf '%s\n' a Y Y2 b c d e > ended2.txt
+  $ "$ZARN" /A1 ended1.txt ended2.txt 2>&1 | tail -n 2
+  \*\* Time: \d+\.\d s; compare stopped before end of files \(/A option\) (re)
+  ** The files are significantly different (1+2 lines in 1 block)
+  $ printf '%s\n' a b e > both1.txt
+  $ printf '%s\n' a b > both2.txt
+  $ "$ZARN" /A1 both1.txt both2.txt 2>&1 | tail -n 2
+  \*\* Time: \d+\.\d s    Lines in file 1: 3   file 2: 2 (re)
+  ** The files are significantly different (1+0 line in 1 block)
+
 Exit codes: 0 by default whatever the result; /1 gives 1 for different files,
 /0 gives 1 for identical files; the last of the two wins.
 

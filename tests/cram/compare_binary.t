@@ -52,6 +52,19 @@ stripped from a record, so line ends and trailing blanks make records differ.
   1.1>A<09>B<FF> <7F><80><0A>
   2.1>A<09>B<FF> <7F><80><0D><0A><00>
   ** The files are significantly different (1+1 lines in 1 block)
+
+The printable range ends at the tilde, which is shown as itself; the byte
+below the space is shown in hex.
+
+  $ printf '~}\037 ~' > g1.bin
+  $ printf '~}\037 !' > g2.bin
+  $ "$ZARN" /Q1 /R g1.bin g2.bin
+  
+  ** comparing (1) g1.bin and (2) g2.bin
+  
+  1.1>~}<1F> ~
+  2.1>~}<1F> !
+  ** The files are significantly different (1+1 lines in 1 block)
   $ printf 'ab  ' > t1.bin
   $ printf 'ab' > t2.bin
   $ "$ZARN" /Q1 /R t1.bin t2.bin

@@ -194,6 +194,38 @@ warning, and the verdict is plain.
   \*\* Time: \d+\.\d s    Lines in file 1: 3   file 2: 3 (re)
   ** The files are identical.
 
+A line of /W+1 characters met at the start, with nothing held yet, is chopped
+like any other, in identical files as in files that differ only in the
+chopped character: both files warn and the verdict names the width.
+
+  $ printf 'short\n0123456789a\nend\n' > w11a.txt
+  $ cp w11a.txt w11b.txt
+  $ "$ZARN" /W10 w11a.txt w11b.txt
+  zarn16 1.00                                 Copyright (c) 2026 The zarn authors
+  
+  ** comparing (1) w11a.txt and (2) w11b.txt
+  zarn warning: w11a.txt line 2: last 1 char chopped
+  zarn warning: w11b.txt line 2: last 1 char chopped
+  
+  \*\* Time: \d+\.\d s    Lines in file 1: 3   file 2: 3 (re)
+  ** The files are effectively identical within the /W width.
+  
+  zarn warning: lines were truncated -- use /W11 for complete comparison
+  
+  $ printf 'short\n0123456789b\nend\n' > w11c.txt
+  $ "$ZARN" /W10 w11a.txt w11c.txt
+  zarn16 1.00                                 Copyright (c) 2026 The zarn authors
+  
+  ** comparing (1) w11a.txt and (2) w11c.txt
+  zarn warning: w11a.txt line 2: last 1 char chopped
+  zarn warning: w11c.txt line 2: last 1 char chopped
+  
+  \*\* Time: \d+\.\d s    Lines in file 1: 3   file 2: 3 (re)
+  ** The files are effectively identical within the /W width.
+  
+  zarn warning: lines were truncated -- use /W11 for complete comparison
+  
+
 A chopped line is shown cut to the width; an over-long last line without a
 line end is chopped up to the end of the file.
 

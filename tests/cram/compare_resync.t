@@ -98,6 +98,35 @@ not separate them, and the two changes make one block.
   2.5>y
   ** The files are significantly different (4+4 lines in 1 block)
 
+After a candidate fails, the newest line of file 1 is searched in file 2,
+then the newest line of file 2 in the whole of file 1. Here the candidate d
+(line 1 of file 1 with line 2 of file 2) fails at c against d; file 1's newest
+line b is nowhere in file 2, but file 2's newest line d equals file 1's line
+1, at the head of its window. That new candidate is confirmed by c, so the
+first block holds a and d of file 2 alone, and b and d of file 1 are left for
+a last block.
+
+  $ printf '%s\n' d c b d > new1.txt
+  $ printf '%s\n' a d d c > new2.txt
+  $ "$ZARN" /Q1 new1.txt new2.txt
+  
+  ** comparing (1) new1.txt and (2) new2.txt
+  
+  2.1>a
+  2.2>d
+  
+  1.3>b
+  1.4>d
+  ** The files are significantly different (2+2 lines in 2 blocks)
+  $ "$ZARN" /D /Q1 new1.txt new2.txt 2>&1 | grep -A2 -e 'initial resync' -e aborted
+  zarn CP: initial resync
+  zarn CP: buffA used 2, eod 2, syncAt 0(1), matches 1, line #s 1 2
+  zarn CP: buffB used 2, eod 2, syncAt 1(2), matches 1, line #s 1 2
+  zarn CP: resync aborted in midstream! 1.2 =/= 2.3
+  zarn CP: initial resync
+  zarn CP: buffA used 3, eod 3, syncAt 0(1), matches 1, line #s 1 2 3
+  zarn CP: buffB used 3, eod 3, syncAt 2(3), matches 1, line #s 1 2 3
+
 The look-ahead bounds the search. Six changed lines followed by agreement:
 /L8 finds the agreement; /L7 holds the first agreeing line in both windows
 but has no room to confirm it, and /L5 sees no agreement at all. Then the

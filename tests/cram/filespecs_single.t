@@ -78,6 +78,17 @@ name must be a directory; a plain file, existing or not, is refused.
        Please check the user guide, or type 'zarn /? | more' for instant help.
   [255]
 
+A directory as the first name makes a group compare of its files, so a file
+as the second name is refused as the last spec, not compared as a pair.
+
+  $ mkdir first
+  $ cp a.txt first/a.txt
+  $ "$ZARN" first a.txt
+  zarn16 1.00                                 Copyright (c) 2026 The zarn authors
+  zarn user alert: multiple compare--final file spec must be a bare drive or path.
+       Please check the user guide, or type 'zarn /? | more' for instant help.
+  [255]
+
 A name in the middle may not hold a path; that is tested before the last
 name.
 

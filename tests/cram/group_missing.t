@@ -45,6 +45,14 @@ Without /C2 a missing counterpart leaves a trace in the debug log only.
   $ "$ZARN" /C1 'a\gone.txt' b 2>&1
   zarn16 1.00                                 Copyright (c) 2026 The zarn authors
 
+/Z drops a /C given before it; a /C after it counts.
+
+  $ "$ZARN" /C2 /Z /Q1 'a\gone.txt' b 2>&1
+  $ "$ZARN" /Z /Q1 /C2 'a\gone.txt' b 2>&1
+  zarn warning: b\gone.txt not found in second directory
+  
+  zarn warning: b\gone.txt not found in second directory
+
 The notice by quietness level, with the report in a file: at /Q0 (after the
 banner) and /Q1 a warning and a copy in the report; at /Q2 the warning alone;
 at /Q3 only a short line in the report.

@@ -189,3 +189,27 @@ is missing.
   zarn warning: b\sub2\q.txt not found in second directory
   
   ** summary: 5 pairs compared -- same 3, different 1, missing 1
+
+Each pair's verdict counts only the lines of that pair: the second differing
+pair starts its counts afresh.
+
+  $ mkdir g1 g2
+  $ printf 'a\nX\nW\nb\nc\n' > g1/p1.txt
+  $ printf 'a\nY\nb\nc\n' > g2/p1.txt
+  $ printf 'a\nb\nc\n' > g1/p2.txt
+  $ printf 'a\nZ\nb\nc\n' > g2/p2.txt
+  $ "$ZARN" /Q1 g1 g2 2>&1
+  
+  ** comparing (1) g1\p1.txt and (2) g2\p1.txt
+  
+  1.2>X
+  1.3>W
+  2.2>Y
+  ** The files are significantly different (2+1 lines in 1 block)
+  
+  ** comparing (1) g1\p2.txt and (2) g2\p2.txt
+  
+  2.2>Z
+  ** The files are significantly different (0+1 line in 1 block)
+  
+  ** summary: 2 pairs compared -- same 0, different 2, missing 0

@@ -190,6 +190,23 @@ Values out of range, including numbers that only fit after wrapping.
                    (values 2 to 32764 are allowed)
   exit 255
 
+Numbers of more than 19 digits are too large as well, however small the value
+they would leave after wrapping at 64 bits (40, -5 and 1 here); leading zeros
+do not make a number large.
+
+  $ for t in /W18446744073709551656 /F-18446744073709551621 /A18446744073709551617; do "$ZARN" $t a.txt b.txt >/dev/null 2>err; rc=$?; sed -n 2,3p err; echo "exit $rc"; done
+  zarn user alert: /W value out of range in /W18446744073709551656 in command line
+                   (values 2 to 32764 are allowed)
+  exit 255
+  zarn user alert: /F value out of range in /F-18446744073709551621 in command line
+                   (values -10 to 10 are allowed)
+  exit 255
+  zarn user alert: /A value out of range in /A18446744073709551617 in command line
+                   (values 0 to 32765 are allowed)
+  exit 255
+  $ opts /W000000000000000000000040 | grep '(/W'
+           (/W40) only the first 40 characters of each line are compared
+
 The separator takes the rest of the token, with backslash numbers in decimal,
 octal or hex; a character code 0 ends it.
 
@@ -280,6 +297,19 @@ and /Z on the command line drops everything the environment set.
            (/W254) only the first 254 characters of each line are compared
            (/I) A-Z compare the same as a-z
            (no /U) differing lines will be displayed in traditional style
+
+/Z after every option that has a setting leaves the whole settings report as
+it reads with no options, the complaint level /C included (and both exit
+codes: /0 sets the one for identical files, /1 the one for differences); the
+quietness of the messages goes back to 0 as well, so the banner is shown.
+
+  $ opts /1 /Z | grep ERRORLEVEL
+           (no /0 or /1) ERRORLEVEL always 0 if program runs to completion
+  $ "$ZARN" /Q1 /Z a.txt a.txt 2>&1 >/dev/null
+  zarn16 1.00                                 Copyright (c) 2026 The zarn authors
+  $ opts > defaults; wc -l < defaults
+  21
+  $ opts /R /W80 /S /B /E /I /L30,3 /2 /C3 /A2 /U /F-5 /N: /M /Q1 /0 /Z | diff defaults -
 
 /T changes nothing but warns at level 3, which even /Q3 shows; the warning
 comes while the options are read, before the banner.
