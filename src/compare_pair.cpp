@@ -18,6 +18,12 @@ namespace {
 Window& A = buffA;
 Window& B = buffB;
 
+#ifdef ZARN_NO_EQUAL_LINES_FAST_PATH
+constexpr bool equalLinesFastPath = false;  // a test build: every line through the reader
+#else
+constexpr bool equalLinesFastPath = true;
+#endif
+
 void setCandidate(int i1, int i2) {
   A.syncAt = i1;
   B.syncAt = i2;
@@ -85,7 +91,8 @@ int compareLines() {
   const int S = op.stopAfter;
   int blocks = 0;
   for (;;) {
-    if (A.used == 0 && B.used == 0 && !A.atEof && !B.atEof) skipEqualLines(A, B);
+    if (equalLinesFastPath && A.used == 0 && B.used == 0 && !A.atEof && !B.atEof)
+      skipEqualLines(A, B);
     bool added = false;
     if (A.used < L && (B.used >= A.used || B.atEof) && readLine(A, pairTruncated)) {
       added = true;

@@ -1,0 +1,139 @@
+"""Running zarn and the reference tools for the checks, and reporting failures.
+
+Each case runs in a scratch directory of its own, which is removed when the case
+passes and kept, with its path in the failure message, when it fails.
+"""
+
+import multiprocessing
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import traceback
+from dataclasses import dataclass
+
+ENV = {k: v for k, v in os.environ.items() if k != "QEL_ZARN"}
+
+
+@dataclass
+class Result:
+    rc: int
+    out: bytes
+    err: bytes
+    maxrss_kb: int = 0
+
+
+class CaseFailure(Exception):
+    pass
+
+
+def run(argv, cwd, timeout=60):
+    """Runs argv in cwd without the user's default options."""
+    p = subprocess.run(argv, cwd=cwd, env=ENV, capture_output=True, timeout=timeout)
+    return Result(p.returncode, p.stdout, p.stderr)
+
+
+def run_measured(argv, cwd, out_path, timeout=3600):
+    """Runs argv with standard output into out_path; the result carries the
+    peak resident size of that one process. GNU time starts it: a process
+    started from this script would count the script's own pages in its peak
+    (the peak survives the exec)."""
+    rss_path = out_path + ".rss"
+    with open(out_path, "wb") as out:
+        p = subprocess.run([shutil.which("time"), "-f", "%M", "-o", rss_path] + argv, cwd=cwd,
+                           env=ENV, stdout=out, stderr=subprocess.PIPE, timeout=timeout)
+    with open(rss_path) as f:
+        rss = int(f.read().split()[-1])
+    os.remove(rss_path)
+    return Result(p.returncode, b"", p.stderr, rss)
+
+
+def need_tools(*names):
+    missing = [n for n in names if shutil.which(n) is None]
+    if missing:
+        sys.exit("the checks need %s on the PATH" % ", ".join(missing))
+
+
+def count_from_env(name, default):
+    value = os.environ.get(name, "")
+    return int(value) if value else default
+
+
+_case = None   # the case function of check_cases, inherited by the workers
+
+
+def _one(job):
+    root, seed = job
+    work = os.path.join(root, "seed-%d" % seed)
+    os.mkdir(work)
+    try:
+        _case(seed, work)
+    except CaseFailure as e:
+        return seed, work, str(e)
+    except Exception:   # a run that hung or could not start: the seed tells which
+        return seed, work, traceback.format_exc()
+    shutil.rmtree(work)
+    return None
+
+
+def check_cases(title, seeds, case, rerun_hint):
+    """Runs case(seed, directory) for every seed on all processors. A case
+    raises CaseFailure with its explanation; the first failures are printed
+    with their seeds and kept directories. Returns the exit status."""
+    global _case
+    _case = case
+    seeds = list(seeds)
+    root = tempfile.mkdtemp(prefix="zarn-check-")
+    with multiprocessing.get_context("fork").Pool(os.cpu_count() or 2) as pool:
+        failures = [f for f in pool.imap(_one, [(root, s) for s in seeds], chunksize=4) if f]
+    if not failures:
+        os.rmdir(root)
+        print("%s: %d cases (seeds %d to %d) passed" % (title, len(seeds), seeds[0], seeds[-1]))
+        return 0
+    for seed, work, why in failures[:10]:
+        print("FAIL %s, seed %d (files in %s; rerun: %s)\n%s\n"
+              % (title, seed, work, rerun_hint % seed, why))
+    print("%s: %d of %d cases failed" % (title, len(failures), len(seeds)))
+    return 1
+
+
+def check_pairs(title, default_count, make_pair, check_pair):
+    """Checks random pairs: make_pair(seed) gives a pair, which is written as f1
+    and f2 into the case's directory, and check_pair(pair, seed, directory) runs
+    the checks on it. ZARN_CHECK_PAIRS sets the number of pairs and
+    ZARN_CHECK_FIRST the seed of the first (default 0). Returns the exit status."""
+    first = count_from_env("ZARN_CHECK_FIRST", 0)
+    count = count_from_env("ZARN_CHECK_PAIRS", default_count)
+
+    def case(seed, work):
+        pair = make_pair(seed)
+        for name, data in (("f1", pair.data1), ("f2", pair.data2)):
+            with open(os.path.join(work, name), "wb") as f:
+                f.write(data)
+        try:
+            check_pair(pair, seed, work)
+        except CaseFailure as e:
+            raise CaseFailure("pair made by: %s\n%s" % (", ".join(pair.edits) or "no edit", e))
+
+    return check_cases(title, range(first, first + count), case,
+                       "ZARN_CHECK_FIRST=%d ZARN_CHECK_PAIRS=1 " + " ".join(sys.argv))
+
+
+def describe(result):
+    """The end of a run's streams, for a failure message."""
+    def tail(b):
+        text = b.decode("latin-1")
+        return text if len(text) < 3000 else "..." + text[-3000:]
+    return "exit code %d\n--- stdout\n%s--- stderr\n%s" % (result.rc, tail(result.out),
+                                                         tail(result.err))
+
+
+def first_difference(got, want):
+    """Where two outputs part, for a failure message."""
+    common = len(os.path.commonprefix([got, want]))
+    line = got.count(b"\n", 0, common) + 1
+    start = max(0, common - 60)
+    return ("they differ from line %d (byte %d of %d, %d wanted):\ngot:  %r\nwant: %r"
+            % (line, common, len(got), len(want), got[start:common + 120],
+               want[start:common + 120]))
