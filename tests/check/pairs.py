@@ -15,7 +15,11 @@ WORDS = [b"alpha", b"beta", b"gamma", b"delta", b"}", b"{", b"return 0;",
          b"x", b"X", b"---", b"< x", b"> x", b"1c1", b"** The files are identical.",
          b"a\rb", b"a\x00b", b"a\x00c", b"tab\there", b"\xe4\xc4\xff", b"\x1a"]
 TRAILING = [b" ", b"\t", b"  ", b" \t ", b"\x0b", b"\x0c", b"\r", b" \r"]
-WIDTHS = [2, 3, 4, 5, 8, 10, 16, 40, 80, 254, 254, 254]
+# The /W values the lines are drawn around; the largest makes lines longer
+# than the input buffer of a comparison.
+WIDTHS = [2, 3, 4, 5, 8, 10, 16, 40, 80, 254, 254, 254] * 10 + [1000, 32764]
+FILL = b"abcdefghij ABCDEFGHIJ0123456789.,;"
+FILL_TABLE = bytes(FILL[i % len(FILL)] for i in range(256))
 
 
 @dataclass
@@ -63,8 +67,7 @@ class LineMaker:
         self.bytes_rate = rng.choice([0.0, 0.0, 0.05])
 
     def fill(self, n):
-        alphabet = b"abcdefghij ABCDEFGHIJ0123456789.,;"
-        return bytes(self.rng.choice(alphabet) for _ in range(n))
+        return self.rng.randbytes(n).translate(FILL_TABLE)
 
     def around_width(self):
         w = self.width
@@ -102,7 +105,9 @@ class LineMaker:
         return [self.line() for _ in range(n)]
 
 
-def base_length(rng, large):
+def base_length(rng, large, width):
+    if width > 254:
+        return rng.randrange(0, 40)
     if large:
         return rng.randrange(5000, 25000)
     r = rng.random()
@@ -166,7 +171,7 @@ def make_pair(seed, large=False):
     rng = random.Random(seed)
     width = rng.choice(WIDTHS)
     maker = LineMaker(rng, width)
-    base = TextFile(maker.lines(base_length(rng, large)), rng.random() < 0.85)
+    base = TextFile(maker.lines(base_length(rng, large, width)), rng.random() < 0.85)
     other = TextFile([Line(x.body, x.tail, x.crlf) for x in base.lines], base.final_lf)
     r = rng.random()
     count = 0 if r < 0.1 else rng.randrange(1, 4) if r < 0.7 else rng.randrange(4, 25)

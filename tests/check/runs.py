@@ -117,7 +117,7 @@ def check_pairs(title, default_count, make_pair, check_pair):
             raise CaseFailure("pair made by: %s\n%s" % (", ".join(pair.edits) or "no edit", e))
 
     return check_cases(title, range(first, first + count), case,
-                       "ZARN_CHECK_FIRST=%d ZARN_CHECK_PAIRS=1 " + " ".join(sys.argv))
+                       "ZARN_CHECK_FIRST=%d ZARN_CHECK_PAIRS=1 python3 " + " ".join(sys.argv))
 
 
 def describe(result):
