@@ -7,7 +7,9 @@ ZARN_PLAINREAD is zarn built with every line going through the line reader.
 On random pairs (one in five large enough to pass many times through the input
 buffers) and under a range of options, both programs must write the same
 standard output, the same standard error and end with the same exit code; only
-the time in the footer may differ.
+the time in the footer may differ. For one pair in six, zarn reads the files
+through FIFOs that deliver them in pieces of random size, the plain reader
+from the files themselves.
 
 ZARN_CHECK_PAIRS sets the number of pairs (default 3000) and ZARN_CHECK_FIRST
 the seed of the first (default 0).
@@ -51,15 +53,24 @@ def random_options(rng, pair):
     return opts
 
 
-def same_runs(zarn, plain, opts, work):
+def same_runs(zarn, plain, opts, work, pair, fifos):
+    """With `fifos`, zarn reads the pair through FIFOs, the plain reader from
+    the files."""
     argv = opts + ["f1", "f2"]
-    fast = runs.run([zarn] + argv, work)
+    if fifos:
+        fifo_dir = os.path.join(work, "fifo")
+        os.makedirs(fifo_dir, exist_ok=True)
+        fast = runs.run_on_fifos([zarn] + opts + ["--", "f1", "f2"], fifo_dir,
+                                 (pair.data1, pair.data2), fifos)
+    else:
+        fast = runs.run([zarn] + argv, work)
     slow = runs.run([plain] + argv, work)
     fast.out, slow.out = (TIME.sub(b"** Time: - s", r.out) for r in (fast, slow))
     if (fast.rc, fast.out, fast.err) != (slow.rc, slow.out, slow.err):
-        raise runs.CaseFailure("zarn %s: the fast path and the plain reader differ\n"
+        raise runs.CaseFailure("zarn %s: the fast path%s and the plain reader differ\n"
                                "=== with the fast path: %s\n=== plain reader: %s"
-                               % (" ".join(argv), runs.describe(fast), runs.describe(slow)))
+                               % (" ".join(argv), " on FIFOs" if fifos else "",
+                                  runs.describe(fast), runs.describe(slow)))
 
 
 def main():
@@ -69,9 +80,10 @@ def main():
 
     def check(pair, seed, work):
         rng = random.Random("fast path %d" % seed)
+        fifos = rng if seed % 6 == 1 else None
         for opts in (FIXED[seed % len(FIXED)], random_options(rng, pair),
                      random_options(rng, pair)):
-            same_runs(zarn, plain, opts, work)
+            same_runs(zarn, plain, opts, work, pair, fifos)
 
     sys.exit(runs.check_pairs("fast path check", 3000,
                               lambda seed: pairs.make_pair(seed, large=seed % 5 == 4), check))

@@ -6,10 +6,13 @@ passes and kept, with its path in the failure message, when it fails.
 
 import multiprocessing
 import os
+import random
 import shutil
 import subprocess
 import sys
 import tempfile
+import threading
+import time
 import traceback
 from dataclasses import dataclass
 
@@ -31,6 +34,50 @@ class CaseFailure(Exception):
 def run(argv, cwd, timeout=60):
     """Runs argv in cwd without the user's default options."""
     p = subprocess.run(argv, cwd=cwd, env=ENV, capture_output=True, timeout=timeout)
+    return Result(p.returncode, p.stdout, p.stderr)
+
+
+def feed(path, data, rng):
+    """Writes data into a FIFO in pieces of random size, now and then after a
+    pause, so that the reader gets short reads. A reader that went away early
+    ends the feed."""
+    try:
+        fd = os.open(path, os.O_WRONLY)
+    except OSError:
+        return
+    try:
+        at = 0
+        while at < len(data):
+            n = rng.choice([1, 7, 100, 4096, 70000])
+            at += os.write(fd, data[at:at + n])
+            if rng.random() < 0.05:
+                time.sleep(0.001)
+    except BrokenPipeError:
+        pass
+    finally:
+        os.close(fd)
+
+
+def run_on_fifos(argv, cwd, data, rng, timeout=60):
+    """Runs argv in cwd, where f1 and f2 are made FIFOs that deliver the
+    bytes of data[0] and data[1] in pieces."""
+    paths = [os.path.join(cwd, n) for n in ("f1", "f2")]
+    for path in paths:
+        if not os.path.exists(path):
+            os.mkfifo(path)
+    feeders = [threading.Thread(target=feed, args=(path, d, random.Random(rng.random())))
+               for path, d in zip(paths, data)]
+    for t in feeders:
+        t.start()
+    try:
+        p = subprocess.run(argv, cwd=cwd, env=ENV, capture_output=True, timeout=timeout)
+    finally:
+        # A FIFO that zarn never opened: a reader that comes and goes lets its
+        # feeder's open return, and its first write fail.
+        for path in paths:
+            os.close(os.open(path, os.O_RDONLY | os.O_NONBLOCK))
+        for t in feeders:
+            t.join()
     return Result(p.returncode, p.stdout, p.stderr)
 
 
