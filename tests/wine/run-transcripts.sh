@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Runs the transcripts of tests/cram against the Windows build of zarn under
+# wine; it builds nothing:
+#   tests/wine/run-transcripts.sh build-win/zarn.exe
+# A transcript listed in posix-only.txt (it depends on POSIX itself) is skipped.
+# Prints how many ran and passed, and the output of each that failed; the exit
+# code is 0 only when every transcript that ran passed. Without a WINEPREFIX a
+# fresh one is made in a temporary directory and removed at the end.
+set -u
+if [ $# -ne 1 ] || [ ! -f "$1" ]; then
+  echo "usage: $0 path/to/zarn.exe" >&2
+  exit 2
+fi
+here=$(cd "$(dirname "$0")" && pwd)
+cram=$(command -v cram3 || command -v cram) || { echo "$0: cram3 not found" >&2; exit 2; }
+export ZARN_EXE=$(realpath "$1") ZARN="$here/zarn-wine.sh" WINEDEBUG=-all
+
+work=$(mktemp -d) || exit 2
+ownPrefix=false
+if [ -z "${WINEPREFIX:-}" ]; then
+  export WINEPREFIX="$work/prefix"
+  ownPrefix=true
+fi
+cleanup() {
+  if $ownPrefix; then wineserver -k 2>/dev/null; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+# The first start makes the prefix (no .NET or HTML engine: zarn needs
+# neither); in a prefix of our own, a server that stays up spares every run
+# its own start.
+WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i >/dev/null 2>&1
+if $ownPrefix; then wineserver -p; fi
+
+posixOnly() { grep -q "^$1[[:space:]]" "$here/posix-only.txt"; }
+
+ran=0 passed=0 skipped=0 failed=()
+for t in "$here"/../cram/*.t; do
+  name=$(basename "$t")
+  if posixOnly "$name"; then
+    skipped=$((skipped + 1))
+    continue
+  fi
+  ran=$((ran + 1))
+  if "$cram" --shell=/bin/bash --indent=2 "$t" >"$work/out" 2>&1; then
+    passed=$((passed + 1))
+  else
+    failed+=("$name")
+    cat "$work/out"
+  fi
+done
+echo "wine: $ran transcripts ran, $passed passed, $skipped POSIX-only not run"
+[ ${#failed[@]} -eq 0 ] || echo "failed: ${failed[*]}"
+[ "$passed" -eq "$ran" ]
