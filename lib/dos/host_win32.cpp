@@ -273,14 +273,15 @@ class Win32Host final : public dos::Host {
 
   dos::HostStatus status(const std::string& path) override {
     dos::HostStatus st;
-    WIN32_FILE_ATTRIBUTE_DATA data;
-    if (!apiPath(path, 0) ||
-        ::GetFileAttributesExW(api_.c_str(), GetFileExInfoStandard, &data) == 0)
-      return st;
+    if (!apiPath(path, 0)) return st;
+    // A device (NUL, CON, a named pipe) has no attributes to ask for; Windows
+    // resolves its name to the device namespace.
     if (isDevicePath(full_)) {
       st.kind = Kind::other;
       return st;
     }
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (::GetFileAttributesExW(api_.c_str(), GetFileExInfoStandard, &data) == 0) return st;
     st = statusOf(data.dwFileAttributes, data.ftLastWriteTime);
     if ((data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) return st;
     // A link: what it leads to counts, except that the entry itself is what

@@ -182,19 +182,15 @@ A file name takes the rest of the token; after /D- further options follow.
   identical: a.txt and a.txt
 
 The log's name follows the path rules of the compared files: a backslash
-separates components, and a drive prefix names the one tree.
+separates components (debug_log_posix.t has a drive prefix).
 
   $ "$ZARN" /Q3 '/Dtrace\back' a.txt a.txt
-  identical: a.txt and a.txt
-  $ "$ZARN" /Q3 '/Dc:trace\drive' a.txt a.txt
   identical: a.txt and a.txt
   $ ls trace
   R
   back
-  drive
-  $ grep -c arguments trace/back trace/drive
-  trace/back:1
-  trace/drive:1
+  $ grep -c arguments trace/back
+  1
 
 A log file that cannot be opened ends the run, after the banner.
 

@@ -1,6 +1,7 @@
 Files of a group compare that cannot be compared: a counterpart that is
-missing or is not a file, the notice about it at each quietness level and on a
-terminal, and a file found in the first directory that cannot be read.
+missing or is not a file, the notice about it at each quietness level (on a
+terminal: group_missing_posix.t), and a file found in the first directory
+that cannot be read.
 
   $ unset QEL_ZARN
   $ mkdir a b
@@ -73,23 +74,6 @@ at /Q3 only a short line in the report.
   [0] out:
   not found: b\gone.txt
   err:
-
-On a terminal: with both streams on it the notice is shown once; when only one
-of them is on the terminal, the copy goes into the report as well.
-
-  $ onterm() { script -qc "$1" /dev/null </dev/null | tr -d '\r'; }
-  $ onterm "\"$ZARN\" /Q1 /C2 'a\\gone.txt' b"
-  zarn warning: b\gone.txt not found in second directory
-  $ onterm "\"$ZARN\" /Q1 /C2 'a\\gone.txt' b 2>err"
-  
-  zarn warning: b\gone.txt not found in second directory
-  $ cat err
-  zarn warning: b\gone.txt not found in second directory
-  $ onterm "\"$ZARN\" /Q1 /C2 'a\\gone.txt' b >out"
-  zarn warning: b\gone.txt not found in second directory
-  $ cat out
-  
-  zarn warning: b\gone.txt not found in second directory
 
 A file that the search finds in the first directory but that cannot be opened
 (here its name holds a backslash, which the program reads as a directory

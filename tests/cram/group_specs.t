@@ -43,35 +43,16 @@ Two directories: every file of the first is compared.
            path B = dir2\
            file name(s) 1 = *.*
 
-A bare drive as the other path stands for the current directory of that drive,
-which on this host is the current directory.
+A path on the first argument becomes path A, with either separator, written
+back with "\". (A bare drive as the other path, and a drive on the last
+argument: group_specs_posix.t.)
 
-  $ listed '*.c' d:
-  zarn CF: multiple compare:
-           path A = .\
-           path B = d:.\
-           file name(s) 1 = *.c
-  $ "$ZARN" /Q1 '*.c' d:
-  
-  ** comparing (1) .\one.c and (2) d:.\one.c
-  ** The files are identical.
-
-A path on the first argument becomes path A (either separator, written back with
-"\"); the names in the middle are searched there, in order; the last
-argument keeps its drive.
-
-  $ listed 'src\x*.c' lib.c d:old
-  zarn CF: multiple compare:
+  $ listed 'src/x*.c' lib.c old | grep 'path A'
            path A = src\
-           path B = d:old\
-           file name(s) 1 = x*.c
-           file name(s) 2 = lib.c
-  $ listed 'src/x*.c' lib.c d:old | grep 'path A'
-           path A = src\
-  $ "$ZARN" /Q3 'src\x*.c' lib.c d:old
-  identical: src\xa.c and d:old\xa.c
-  different: src\xb.c and d:old\xb.c
-  identical: src\lib.c and d:old\lib.c
+  $ "$ZARN" /Q3 'src\x*.c' lib.c old
+  identical: src\xa.c and old\xa.c
+  different: src\xb.c and old\xb.c
+  identical: src\lib.c and old\lib.c
   
   ** summary: 3 pairs compared -- same 2, different 1, missing 0
 

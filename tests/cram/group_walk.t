@@ -33,22 +33,7 @@ Started at "." the walk spells its subdirectories .\sub; started at "..",
   zarn CF: entering compareOneDir(..\sub) ...
   zarn CF:     other directory is ..\..\b\sub\
   zarn CF: comparing '..\sub\s.txt' and '..\..\b\sub\s.txt'
-  $ cd ..
-
-A bare drive, and the drive with ".", both start in the current directory of
-the drive, spelt d:. .
-
-  $ walk d: '..\b'
-  zarn CF: entering compareOneDir(d:.) ...
-  zarn CF:     other directory is ..\b\
-  zarn CF: comparing 'd:.\x.txt' and '..\b\x.txt'
-  zarn CF: entering compareOneDir(d:.\sub) ...
-  zarn CF:     other directory is ..\b\sub\
-  zarn CF: comparing 'd:.\sub\s.txt' and '..\b\sub\s.txt'
-  $ walk d:. '..\b' | grep entering
-  zarn CF: entering compareOneDir(d:.) ...
-  zarn CF: entering compareOneDir(d:.\sub) ...
-  $ cd ..
+  $ cd ../..
 
 A trailing backslash on the start is dropped; of two, only one is dropped, and
 the subdirectories are then built on what is left. The other path keeps its
@@ -70,17 +55,12 @@ spelling.
   zarn CF: comparing 'a\\sub\s.txt' and 'b\\sub\s.txt'
 
 Names beginning with "." are hidden: hidden directories are walked and hidden
-files compared like any other. A FIFO, a socket and a dangling link are not
-files: they are never compared, never counted, and a name of one matches
-nothing. Names come in byte order, whatever order they were made in.
+files compared like any other. Names come in byte order, whatever order they
+were made in. (A FIFO, a socket and a dangling link in the tree:
+group_walk_posix.t.)
 
   $ mkdir -p h/a/.hid h/b/.hid
   $ for f in z.txt m.txt .h.txt .hid/y.txt; do echo "$f" > "h/a/$f"; cp "h/a/$f" "h/b/$f"; done
-  $ mkfifo h/a/f.txt
-  $ python3 -c 'import socket; socket.socket(socket.AF_UNIX).bind("h/a/s.txt")'
-  $ ln -s nowhere h/a/d.txt
-  $ ln -s nowhere h/a/dir
-  $ for f in f.txt s.txt d.txt; do echo "$f" > "h/b/$f"; done
   $ "$ZARN" /S /Q3 'h\a' 'h\b'
   identical: h\a\.h.txt and h\b\.h.txt
   identical: h\a\m.txt and h\b\m.txt
@@ -88,12 +68,6 @@ nothing. Names come in byte order, whatever order they were made in.
   identical: h\a\.hid\y.txt and h\b\.hid\y.txt
   
   ** summary: 4 pairs compared -- same 4, different 0, missing 0
-  $ "$ZARN" /Q3 /C1 'h\a\f.txt' 's.txt' 'd.txt' 'h\b'
-  not found: h\a\f.txt
-  not found: h\a\s.txt
-  not found: h\a\d.txt
-  
-  ** summary: 3 pairs compared -- same 0, different 0, missing 3
 
 Two runs over the same tree give the same report.
 

@@ -26,29 +26,42 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-# The first start makes the prefix (no .NET or HTML engine: zarn needs
-# neither); in a prefix of our own, a server that stays up spares every run
-# its own start.
-WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i >/dev/null 2>&1
+# In a prefix of our own, a server that stays up spares every run its own
+# start. The first start makes the prefix (with no .NET or HTML engine: zarn
+# needs neither).
 if $ownPrefix; then wineserver -p; fi
+WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i >/dev/null 2>&1
 
 posixOnly() { grep -q "^$1[[:space:]]" "$here/posix-only.txt"; }
 
-ran=0 passed=0 skipped=0 failed=()
+# The transcripts run side by side, from copies, so that what cram leaves
+# beside a failed one stays out of the tree.
+jobs=${ZARN_WINE_JOBS:-$(nproc)}
+mkdir "$work/cram"
+ran=() skipped=0
 for t in "$here"/../cram/*.t; do
   name=$(basename "$t")
   if posixOnly "$name"; then
     skipped=$((skipped + 1))
     continue
   fi
-  ran=$((ran + 1))
-  if "$cram" --shell=/bin/bash --indent=2 "$t" >"$work/out" 2>&1; then
+  ran+=("$name")
+  cp "$t" "$work/cram/$name"
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n; done
+  ( "$cram" --shell=/bin/bash --indent=2 "$work/cram/$name" >"$work/$name.out" 2>&1 &&
+      touch "$work/$name.passed" ) &
+done
+wait
+
+passed=0 failed=()
+for name in "${ran[@]}"; do
+  if [ -f "$work/$name.passed" ]; then
     passed=$((passed + 1))
   else
     failed+=("$name")
-    cat "$work/out"
+    cat "$work/$name.out"
   fi
 done
-echo "wine: $ran transcripts ran, $passed passed, $skipped POSIX-only not run"
+echo "wine: ${#ran[@]} transcripts ran, $passed passed, $skipped POSIX-only not run"
 [ ${#failed[@]} -eq 0 ] || echo "failed: ${failed[*]}"
-[ "$passed" -eq "$ran" ]
+[ "$passed" -eq "${#ran[@]}" ]
