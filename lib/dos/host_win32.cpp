@@ -8,6 +8,7 @@
 // the run-time's text mode, so the report has CRLF line ends like every console
 // program's.
 #include "dos/dos_host.h"
+#include "dos/dos_pattern.h"
 
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
@@ -29,10 +30,8 @@ extern "C" {
 int _dowildcard = 0;
 }
 
+namespace dos {
 namespace {
-
-using dos::Kind;
-using dos::Outcome;
 
 bool isSep(wchar_t c) { return c == L'\\' || c == L'/'; }
 bool isLetter(wchar_t c) { return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z'); }
@@ -174,8 +173,8 @@ Outcome outcomeOf(DWORD error) {
 // rules know only the hidden flag. The read-only bit of a directory does not
 // keep anyone from writing in it (Windows uses it to mark customised folders),
 // so only files report it.
-dos::HostStatus statusOf(DWORD attrib, const FILETIME& written) {
-  dos::HostStatus st;
+HostStatus statusOf(DWORD attrib, const FILETIME& written) {
+  HostStatus st;
   if ((attrib & FILE_ATTRIBUTE_DEVICE) != 0) st.kind = Kind::other;
   else if ((attrib & FILE_ATTRIBUTE_DIRECTORY) != 0) st.kind = Kind::directory;
   else st.kind = Kind::regular;
@@ -187,10 +186,6 @@ dos::HostStatus statusOf(DWORD attrib, const FILETIME& written) {
   constexpr std::uint64_t kEpochTicks = 116444736000000000ULL;
   st.mtime = ticks >= kEpochTicks ? static_cast<std::time_t>((ticks - kEpochTicks) / 10000000ULL) : 0;
   return st;
-}
-
-bool isDotEntry(const wchar_t* name) {
-  return name[0] == L'.' && (name[1] == L'\0' || (name[1] == L'.' && name[2] == L'\0'));
 }
 
 struct Handle {
@@ -253,11 +248,11 @@ long long counterNow() {
 // Taken while the program starts, not at the first reading of the clock.
 const long long programStart = counterNow();
 
-class Win32Host final : public dos::Host {
+class Win32Host final : public Host {
  public:
   Win32Host() { handles_.reserve(8); }
 
-  Outcome list(const std::string& dir, std::vector<dos::HostEntry>& entries,
+  Outcome list(const std::string& dir, std::vector<HostEntry>& entries,
                bool& isRoot) override {
     entries.clear();
     isRoot = false;
@@ -271,8 +266,8 @@ class Win32Host final : public dos::Host {
     }
   }
 
-  dos::HostStatus status(const std::string& path) override {
-    dos::HostStatus st;
+  HostStatus status(const std::string& path) override {
+    HostStatus st;
     if (!apiPath(path, 0)) return st;
     // A device (NUL, CON, a named pipe) has no attributes to ask for; Windows
     // resolves its name to the device namespace.
@@ -288,12 +283,12 @@ class Win32Host final : public dos::Host {
     // is hidden or not. A dangling link is as if absent.
     const Handle target(openToQuery(api_));
     BY_HANDLE_FILE_INFORMATION info;
-    if (!target.valid()) return dos::HostStatus{};
+    if (!target.valid()) return HostStatus{};
     if (::GetFileType(target.h) != FILE_TYPE_DISK) {
       st.kind = Kind::other;
       return st;
     }
-    if (::GetFileInformationByHandle(target.h, &info) == 0) return dos::HostStatus{};
+    if (::GetFileInformationByHandle(target.h, &info) == 0) return HostStatus{};
     const bool hidden = st.hidden;
     st = statusOf(info.dwFileAttributes, info.ftLastWriteTime);
     st.hidden = hidden;
@@ -316,7 +311,7 @@ class Win32Host final : public dos::Host {
     return toUtf8(std::wstring_view(work_).substr(start, end - start), name);
   }
 
-  bool dirId(const std::string& dir, dos::DirId& id) override {
+  bool dirId(const std::string& dir, DirId& id) override {
     if (!apiPath(dir, 0)) return false;
     const Handle h(openToQuery(api_));
     BY_HANDLE_FILE_INFORMATION info;
@@ -326,8 +321,8 @@ class Win32Host final : public dos::Host {
     return true;
   }
 
-  Outcome openFile(const std::string& path, dos::OpenMode mode, dos::OpenFile& file) override {
-    file = dos::OpenFile{};
+  Outcome openFile(const std::string& path, OpenMode mode, OpenFile& file) override {
+    file = OpenFile{};
     if (!apiPath(path, 0)) return Outcome::absent;
     // Backup semantics let a directory open too, so that its kind is told on
     // the handle like any other.
@@ -342,7 +337,7 @@ class Win32Host final : public dos::Host {
       if ((info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return Outcome::wrongKind;
       file.size = (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
       file.sized = true;
-    } else if (mode != dos::OpenMode::stream || (type != FILE_TYPE_PIPE && type != FILE_TYPE_CHAR)) {
+    } else if (mode != OpenMode::stream || (type != FILE_TYPE_PIPE && type != FILE_TYPE_CHAR)) {
       return Outcome::wrongKind;
     }
     const int slot = keep(h);
@@ -426,9 +421,10 @@ class Win32Host final : public dos::Host {
     return true;
   }
 
-  Outcome listInto(const std::string& dir, std::vector<dos::HostEntry>& entries, bool& isRoot) {
+  Outcome listInto(const std::string& dir, std::vector<HostEntry>& entries, bool& isRoot) {
     if (!apiPath(dir, 2)) return Outcome::absent;
-    const bool bareDrive = api_.size() == 2 && api_[1] == L':';
+    // "d:*" searches the current directory of drive d, "d:\*" its root.
+    const bool bareDrive = api_.size() == 2 && dos_isbaredrive(dir);
     if (!bareDrive && !isSep(api_.back())) api_ += L'\\';
     api_ += L'*';
     isRoot = isRootPath(full_);
@@ -445,9 +441,9 @@ class Win32Host final : public dos::Host {
       return (attrib & FILE_ATTRIBUTE_DIRECTORY) != 0 ? Outcome::ok : Outcome::wrongKind;
     }
     const FindHandle search{h};
-    dos::HostEntry entry;
+    HostEntry entry;
     do {
-      if (!isDotEntry(data.cFileName) && entryOf(data, entry)) entries.push_back(std::move(entry));
+      if (entryOf(data, entry) && !dos_isdotentry(entry.name)) entries.push_back(std::move(entry));
     } while (::FindNextFileW(h, &data) != 0);
     const DWORD error = ::GetLastError();
     return error == ERROR_NO_MORE_FILES ? Outcome::ok : outcomeOf(error);
@@ -455,9 +451,9 @@ class Win32Host final : public dos::Host {
 
   // A link's own attributes tell nothing of what it leads to: the rules ask
   // its status.
-  static bool entryOf(const WIN32_FIND_DATAW& data, dos::HostEntry& entry) {
+  static bool entryOf(const WIN32_FIND_DATAW& data, HostEntry& entry) {
     if (!toUtf8(data.cFileName, entry.name)) return false;
-    const dos::HostStatus st = statusOf(data.dwFileAttributes, data.ftLastWriteTime);
+    const HostStatus st = statusOf(data.dwFileAttributes, data.ftLastWriteTime);
     entry.kind = (data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 ? Kind::unknown : st.kind;
     entry.hidden = st.hidden;
     entry.readOnly = st.readOnly;
@@ -508,7 +504,9 @@ class Win32Host final : public dos::Host {
 
 }  // namespace
 
-dos::Host& dos::nativeHost() {
+Host& nativeHost() {
   static Win32Host native;
   return native;
 }
+
+}  // namespace dos

@@ -29,7 +29,7 @@ trap cleanup EXIT
 # In a prefix of our own, a server that stays up spares every run its own
 # start. The first start makes the prefix (with no .NET or HTML engine: zarn
 # needs neither).
-if $ownPrefix; then wineserver -p; fi
+if $ownPrefix; then mkdir "$WINEPREFIX" && wineserver -p; fi
 WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i >/dev/null 2>&1
 
 posixOnly() { grep -q "^$1[[:space:]]" "$here/posix-only.txt"; }
