@@ -30,14 +30,10 @@ The failure closes a debug log file, and is not copied into it.
   $ tail -1 log
   zarn CF: comparing 'mem' and 'a.txt'
 
-A named file is compared when it can be read: a socket cannot, and a name that
-is missing does not exist for the comparison. (Pipes and devices are read as
-streams: see posix_streams.t.)
+A name that is missing does not exist for the comparison. (A socket:
+compare_errors_posix.t; pipes and devices are read as streams: see
+posix_streams.t.)
 
-  $ python3 -c "import socket; socket.socket(socket.AF_UNIX).bind('sock')"
-  $ "$ZARN" /Q1 a.txt sock
-  zarn user alert: file 'sock' not found for comparison
-  [254]
   $ "$ZARN" /Q1 nothing a.txt
   zarn user alert: file 'nothing' does not exist
   [254]

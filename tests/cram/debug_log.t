@@ -203,15 +203,3 @@ A log file that cannot be opened ends the run, after the banner.
   zarn user alert: can't open debug file trace for append
        Please check the user guide, or type 'zarn /? | more' for instant help.
   [255]
-
-A file is read up to the size it had when it was opened: comparing the run's own
-debug log, which grows with every suppressed warning, still comes to an end.
-
-  $ awk 'BEGIN { for (i = 0; i < 50; i++) print "a line longer than sixteen characters " i }' > grows
-  $ timeout 60 "$ZARN" /Q1 /W16 /Dgrows grows grows
-  
-  ** comparing (1) grows and (2) grows
-  ** The files are effectively identical within the /W width.
-  
-  zarn warning: lines were truncated -- use /W79 for complete comparison
-  

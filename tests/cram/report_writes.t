@@ -30,7 +30,8 @@ as well.
   zarn failure: write error on standard output
   [254]
 
-Written in full, the same runs end as usual.
+Written in full, the same runs end as usual. (A reader that goes away:
+report_writes_posix.t.)
 
   $ "$ZARN" /Q3 /1 a b
   different: a\x and b\x
@@ -38,10 +39,3 @@ Written in full, the same runs end as usual.
   
   ** summary: 2 pairs compared -- same 1, different 1, missing 0
   [1]
-
-A reader that goes away ends the run at once through SIGPIPE, as for every
-filter.
-
-  $ "$ZARN" /Q1 big1 big2 | head -1; echo "zarn ended by signal $((${PIPESTATUS[0]} - 128))"
-  
-  zarn ended by signal 13
