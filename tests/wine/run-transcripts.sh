@@ -22,7 +22,8 @@ if [ -z "${WINEPREFIX:-}" ]; then
   ownPrefix=true
 fi
 cleanup() {
-  if $ownPrefix; then wineserver -k 2>/dev/null; fi
+  # The server must be gone before its prefix can be removed.
+  if $ownPrefix; then wineserver -k 2>/dev/null; wineserver -w 2>/dev/null; fi
   rm -rf "$work"
 }
 trap cleanup EXIT
