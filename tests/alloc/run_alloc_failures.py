@@ -16,8 +16,10 @@ repetition must either
 and before such an end it must have said nothing that the run without
 failures does not say at that point: its standard output is a beginning of the
 full report, its standard error (the banner aside) a beginning of the full
-run's. So no run aborts, none ends with a code that reads as a result after
-leaving a pair out, and none reports a pair wrongly before it gives up.
+run's, except that after each "out of memory in sweeper()" the walk goes on
+with the next directory, and what it says there is said later in the full run.
+So no run aborts, none ends with a code that reads as a result after leaving a
+pair out, and none reports a pair wrongly before it gives up.
 
 Exit code 0 when every repetition holds, 1 otherwise (each failing N is listed
 with what happened and the function that asked for the refused memory), 77
@@ -37,6 +39,7 @@ import concurrent.futures
 import os
 import queue
 import re
+import shlex
 import shutil
 import subprocess
 import sys
@@ -70,24 +73,23 @@ class Case:
     name: str
     args: list
     env: dict = field(default_factory=dict)
-    writes: list = field(default_factory=list)  # files the run makes, removed before each
 
 
 CASES = [
     Case("text pair", ["one", "two"]),
     Case("/R pair", ["/R", "one", "two"]),
     Case("/S group with missing counterparts", ["/S", "/1", "/C3", "d1/*.txt", "*.md", "d2"]),
-    Case("/D log to a file", ["/Dlog", "one", "two"], writes=["log"]),
+    Case("/D log to a file", ["/Dlog", "one", "two"]),
     Case("QEL_ZARN options", ["one", "two"], env={"QEL_ZARN": "/L5 /W80 /1 /N: /B"}),
     Case("file spec that matches nothing", ["/C3", "d1/*.zz", "d2"]),
     Case("single compare of a missing file", ["one", "missing"]),
-    Case("/S group with its debug log in a file", ["/S", "/1", "/Dlog", "d1/*.txt", "d2"],
-         writes=["log"]),
+    Case("/S group with its debug log in a file", ["/S", "/1", "/Dlog", "d1/*.txt", "d2"]),
     Case("/S group with debug lines on standard error", ["/S", "/D", "/Q1", "d1/*", "d2"]),
 ]
 
 TIMEOUT = 30
 MODULES = "zarn|zarn_line|zarn_file|swenvs"
+SWEEPER_LOST = "out of memory in sweeper()\n"
 NOMEMORY_END = re.compile(
     r"(?:out of memory in sweeper\(\)\n)*"
     rf"zarn: insufficient memory in (?:{MODULES}) at line \d+\n[^\n]+\n\Z")
@@ -127,12 +129,14 @@ def normalized(text, workdir):
 
 
 class Workdirs:
-    """One copy of the fixture for each run at a time: a run's debug log is its own."""
+    """A copy of the fixture for each run at a time, as it was before any run:
+    what a run makes there (a debug log) would change the listings of the next.
+    The shim's files lie beside the copy, outside every listing."""
 
     def __init__(self, root, count):
         self.free = queue.Queue()
         for i in range(count):
-            d = os.path.join(root, f"w{i:02d}")
+            d = os.path.join(root, f"w{i:02d}", "tree")
             for rel, text in FIXTURE.items():
                 path = os.path.join(d, rel)
                 os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -140,12 +144,16 @@ class Workdirs:
                     f.write(text)
             self.free.put(d)
 
-    def take(self, case):
-        """A copy without the files that an earlier run of the case made."""
+    def take(self):
         d = self.free.get()
-        for rel in case.writes + ["alloc.report", "alloc.trace"]:
-            if os.path.exists(os.path.join(d, rel)):
-                os.remove(os.path.join(d, rel))
+        for top, _, files in os.walk(d):
+            for name in files:
+                path = os.path.join(top, name)
+                if os.path.relpath(path, d) not in FIXTURE:
+                    os.remove(path)
+        for name in ("alloc.report", "alloc.trace"):
+            if os.path.exists(os.path.join(d, "..", name)):
+                os.remove(os.path.join(d, "..", name))
         return d
 
     def give(self, d):
@@ -162,9 +170,9 @@ def run_env(case, extra):
 
 
 def run(args, case, workdirs, fail_at=None, preload=True):
-    d = workdirs.take(case)
+    d = workdirs.take()
     try:
-        report = os.path.join(d, "alloc.report")
+        report = os.path.join(d, "..", "alloc.report")
         extra = {}
         if preload:
             extra = {"LD_PRELOAD": args.shim, "ZARN_ALLOC_REPORT": report}
@@ -203,12 +211,29 @@ def verdict(outcome, full):
         PATH_ROUTINE_END.search(err) if code == 3 else None
     if end is None:
         return f"exit {code} without the failure lines that go with it"
-    said = BANNER.sub("", err[:end.start()])
     if not full.stdout.startswith(out):
         return f"exit {code}, but standard output is not a beginning of the full report"
-    if not BANNER.sub("", full.stderr).startswith(said):
+    if not told_in_order(BANNER.sub("", err[:end.start()]), BANNER.sub("", full.stderr)):
         return f"exit {code}, but standard error says what the full run does not"
     return None
+
+
+def told_in_order(said, full):
+    """Whether `said` begins `full`, but for the subtrees that the walk lost:
+    after each "out of memory in sweeper()" the walk goes on with the next
+    directory, so what follows is a later run of whole lines of `full`."""
+    pieces = said.split(SWEEPER_LOST)
+    if not full.startswith(pieces[0]):
+        return False
+    pos = len(pieces[0])
+    for piece in pieces[1:]:
+        at = full.find(piece, pos)
+        while at > 0 and full[at - 1] != "\n":
+            at = full.find(piece, at + 1)
+        if at < 0:
+            return False
+        pos = at + len(piece)
+    return True
 
 
 class Symbols:
@@ -244,9 +269,9 @@ class Symbols:
 
 def operator_new_seen(args, case, workdirs, symbols):
     """The shim must see the allocations of operator new, or no std::bad_alloc is ever tested."""
-    d = workdirs.take(case)
+    d = workdirs.take()
     try:
-        trace = os.path.join(d, "alloc.trace")
+        trace = os.path.join(d, "..", "alloc.trace")
         env = run_env(case, {"LD_PRELOAD": args.shim, "ZARN_ALLOC_TRACE": trace})
         subprocess.run([args.zarn] + case.args, cwd=d, env=env, stdin=subprocess.DEVNULL,
                        capture_output=True, timeout=TIMEOUT)
@@ -269,15 +294,16 @@ def sample(count, limit):
 
 def backtrace(args, case, workdirs, n):
     """The program's own frames at the refused allocation, and how the run ended, from gdb."""
-    d = workdirs.take(case)
+    d = workdirs.take()
     try:
+        # The shell that starts the program hands it the arguments as they are;
+        # the wrapper after it gives the allocator to the program alone.
         env = {"LD_PRELOAD": args.shim, "ZARN_FAIL_ALLOC": n, "LC_ALL": "C", **case.env}
-        cmd = ["gdb", "-batch", "-nx", "-ex", "set startup-with-shell off",
-               "-ex", "set breakpoint pending on", "-ex", "unset environment QEL_ZARN"]
-        for k, v in env.items():
-            cmd += ["-ex", f"set environment {k}={v}"]
-        cmd += ["-ex", "break failalloc_first_refusal", "-ex", "run", "-ex", "bt",
-                "-ex", "continue", "--args", args.zarn] + case.args
+        wrapper = "env " + " ".join(shlex.quote(f"{k}={v}") for k, v in env.items())
+        cmd = ["gdb", "-batch", "-nx", "-ex", "set breakpoint pending on",
+               "-ex", "unset environment QEL_ZARN", "-ex", f"set exec-wrapper {wrapper}",
+               "-ex", "break failalloc_first_refusal", "-ex", "run", "-ex", "bt",
+               "-ex", "continue", "--args", args.zarn] + case.args
         p = subprocess.run(cmd, cwd=d, stdin=subprocess.DEVNULL, capture_output=True, text=True,
                            errors="replace", timeout=120)
     finally:
@@ -286,9 +312,10 @@ def backtrace(args, case, workdirs, n):
     # else the functions that called the allocator, by name.
     frames, callers = [], []
     for line in p.stdout.split("Continuing.")[0].splitlines():
-        m = re.match(r"#\d+ +(?:0x[0-9a-f]+ in )?(\S+?)(?:\(.*\))? (?:\(.*\) )?at (\S+/(?:src|lib)/\S+)$", line)
+        m = re.match(r"#\d+ +(?:0x[0-9a-f]+ in )?(.+?) \(.*\) at (\S+/(?:src|lib)/\S+)$", line)
         if m:
-            frames.append(f"{m.group(1)} {m.group(2).split('/')[-2]}/{os.path.basename(m.group(2))}")
+            name = m.group(1).replace("(anonymous namespace)::", "")
+            frames.append(f"{name} {m.group(2).split('/')[-2]}/{os.path.basename(m.group(2))}")
         m = re.match(r"#\d+ +0x[0-9a-f]+ in (.+?) \(\)$", line)
         if m and not re.match(r"std::|operator new|__", m.group(1)):
             callers.append(m.group(1))
