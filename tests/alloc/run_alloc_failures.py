@@ -241,7 +241,7 @@ class Symbols:
 
     def __init__(self, binary):
         self.binary = os.path.realpath(binary)
-        self.addrs, self.names = [], []
+        self.addrs, self.names, self.plain = [], [], {}
         try:
             text = subprocess.run(["nm", "-C", "--defined-only", binary], capture_output=True,
                                   text=True, check=True).stdout
@@ -256,10 +256,20 @@ class Symbols:
         self.addrs = [a for a, _ in entries]
         self.names = [n for _, n in entries]
 
+    def demangled(self, sym):
+        """A dynamic symbol's name as the source spells it (operator new of a shared libstdc++)."""
+        if sym not in self.plain:
+            try:
+                self.plain[sym] = subprocess.run(["c++filt", sym], capture_output=True, text=True,
+                                                 check=True).stdout.strip()
+            except (OSError, subprocess.CalledProcessError):
+                self.plain[sym] = sym
+        return self.plain[sym]
+
     def caller(self, call):
         """'malloc 22 /path/zarn 0x156cc -' as 'malloc(22) from operator new(unsigned long)'."""
         entry, size, obj, offset, sym = call.split(" ", 4)
-        where = sym if sym != "-" else f"{os.path.basename(obj)}+{offset}"
+        where = self.demangled(sym) if sym != "-" else f"{os.path.basename(obj)}+{offset}"
         if os.path.realpath(obj) == self.binary and self.addrs:
             i = bisect.bisect_right(self.addrs, int(offset, 16)) - 1
             if i >= 0:
