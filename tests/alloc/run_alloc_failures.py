@@ -403,6 +403,10 @@ def main():
         print(f"no run is named with '{args.case}'")
         return 1
     symbols = Symbols(args.zarn)
+    if not symbols.addrs:
+        print("nm (binutils) cannot read the symbols of zarn: the callers of the refused "
+              "allocations would have no names")
+        return 1
     root = tempfile.mkdtemp(prefix="zarn-alloc-")
     try:
         workdirs = Workdirs(root, args.jobs)
