@@ -35,6 +35,7 @@ names the source lines).
 """
 import argparse
 import bisect
+import collections
 import concurrent.futures
 import os
 import queue
@@ -49,7 +50,7 @@ from dataclasses import dataclass, field
 # Two text files that differ, and two trees: d1 has a file and a directory
 # with no counterpart in d2, a pair that differs two levels down, and a
 # sibling subtree after it, so that a walk that loses part of the tree leaves
-# out pairs that the full run reports.
+# out pairs that the full run reports; and two directories with long names.
 FIXTURE = {
     "one": "a\nb\nc\nd\n",
     "two": "a\nB\nc\nd\ne\n",
@@ -65,6 +66,10 @@ FIXTURE = {
     "d2/sub/low/k.txt": "one\n2\n",
     "d1/zed/m.txt": "last\n",
     "d2/zed/m.txt": "last\n",
+    "left_directory_tree/a.txt": "left\n",
+    "left_directory_tree/b.md": "same\n",
+    "right_directory_tree/a.txt": "right\n",
+    "right_directory_tree/b.md": "same\n",
 }
 
 
@@ -85,6 +90,9 @@ CASES = [
     Case("single compare of a missing file", ["one", "missing"]),
     Case("/S group with its debug log in a file", ["/S", "/1", "/Dlog", "d1/*.txt", "d2"]),
     Case("/S group with debug lines on standard error", ["/S", "/D", "/Q1", "d1/*", "d2"]),
+    # Paths too long to be kept inside a string object: the path routines allocate.
+    Case("group by long directory names", ["/1", "left_directory_tree/*.txt", "*.md",
+                                           "right_directory_tree"]),
 ]
 
 TIMEOUT = 30
@@ -356,8 +364,10 @@ def check_case(args, case, workdirs, symbols, pool):
             failures.append((n, why, outcome))
     print(f"{case.name}: zarn {' '.join(case.args)}"
           + "".join(f"  [{k}={v}]" for k, v in case.env.items()))
+    ends = collections.Counter(o.code for _, o in outcomes)
     print(f"  {count} allocations, {len(ns)} runs, exit {full.code} without failures, "
-          f"{len(failures)} failing")
+          f"{len(failures)} failing; exit codes: "
+          + ", ".join(f"{c} x{k}" for c, k in sorted(ends.items(), key=lambda e: str(e[0]))))
     if outcomes[-1][1].allocations() not in (None, (count, 0)):
         problems.append(f"the run past the last allocation was refused memory: "
                         f"{outcomes[-1][1].report.strip()}")
