@@ -14,9 +14,13 @@ RUNS=5
 QUICK=0
 REGEN=0
 TREE=1
+LOOKAHEAD=1
+GROWTH=0
+CALLGRIND=auto
 WORK=
 LINES=
 FILES=
+LA_LINES=
 PER_DIR=
 TOP=
 BUILD_DIR="$REPO/build-bench"
@@ -35,6 +39,16 @@ usage: bench/run.sh [options]
   --tree           include the directory-tree case (the default)
   --no-tree        leave out the directory-tree case
   --lines N        lines per text file (default 8,000,000; 100,000 with --quick)
+  --lookahead      include the look-ahead cases at /L32000 (the default)
+  --no-lookahead   leave them out
+  --la-lines N     lines per file of the look-ahead cases (default 1,000,000;
+                   100,000 with --quick)
+  --growth         also time the identical and the changed pair at 10 times
+                   --lines (about 4 GB a file at full size); the files are made
+                   for the run and removed after it
+  --callgrind      count zarn's instructions with callgrind (the default when
+                   valgrind is installed)
+  --no-callgrind   do not count them
   --files N        files in the tree (default 20,000; 200 with --quick)
   --build-dir DIR  CMake build directory (default <repo>/build-bench)
   --zarn PATH      use this zarn binary and do not build
@@ -54,6 +68,12 @@ while [ $# -gt 0 ]; do
         --tree) TREE=1 ;;
         --no-tree) TREE=0 ;;
         --lines) LINES=$2; shift ;;
+        --lookahead) LOOKAHEAD=1 ;;
+        --no-lookahead) LOOKAHEAD=0 ;;
+        --la-lines) LA_LINES=$2; shift ;;
+        --growth) GROWTH=1 ;;
+        --callgrind) CALLGRIND=1 ;;
+        --no-callgrind) CALLGRIND=0 ;;
         --files) FILES=$2; shift ;;
         --build-dir) BUILD_DIR=$2; shift ;;
         --zarn) ZARN=$2; shift ;;
@@ -69,11 +89,16 @@ if ! [[ "$RUNS" =~ ^[1-9][0-9]*$ ]]; then
 fi
 if [ "$QUICK" = 1 ]; then
     : "${WORK:=/tmp/zarn-bench-quick}" "${LINES:=100000}" "${FILES:=200}"
-    : "${PER_DIR:=10}" "${TOP:=4}"
+    : "${PER_DIR:=10}" "${TOP:=4}" "${LA_LINES:=100000}"
 else
     : "${WORK:=/tmp/zarn-bench}" "${LINES:=8000000}" "${FILES:=20000}"
-    : "${PER_DIR:=50}" "${TOP:=20}"
+    : "${PER_DIR:=50}" "${TOP:=20}" "${LA_LINES:=1000000}"
 fi
+if [ "$CALLGRIND" = auto ]; then
+    if command -v valgrind >/dev/null; then CALLGRIND=1; else CALLGRIND=0; fi
+fi
+# The look-ahead of the large look-ahead cases.
+LA_OPT=/L32000
 
 note() { printf '%s\n' "$*" >&2; }
 
@@ -104,6 +129,10 @@ WORK=$(cd "$WORK" && pwd)
 stamp_ok() {   # stamp-file key=value
     [ -f "$1" ] && grep -q "^$2 " "$1"
 }
+elapsed() { awk -v a="$1" -v b="$EPOCHREALTIME" 'BEGIN {printf "%.1f", b - a}'; }
+# The seeds of the look-ahead files and of the unrelated file.
+LA_SEED=20240503
+OTHER_SEED=20240504
 
 need_text=1
 if [ "$REGEN" = 0 ] && stamp_ok "$WORK/text.stamp" "lines=$LINES" &&
@@ -118,10 +147,20 @@ if [ "$TREE" = 1 ]; then
         need_tree=0
     fi
 fi
+need_la=0
+if [ "$LOOKAHEAD" = 1 ]; then
+    need_la=1
+    if [ "$REGEN" = 0 ] && stamp_ok "$WORK/la/text.stamp" "lines=$LA_LINES" &&
+       stamp_ok "$WORK/la/edits.stamp" "lines=$LA_LINES" &&
+       stamp_ok "$WORK/la-other/text.stamp" "lines=$LA_LINES"; then
+        need_la=0
+    fi
+fi
 
-# Room for three text files of about 51 bytes a line and two trees of
-# about 7 KB a file on disk, with a margin.
-need_kb=$(( (need_text * LINES * 51 * 3 + need_tree * FILES * 7 * 1024 * 2) * 11 / 10240 ))
+# Room for three text files of about 51 bytes a line, two trees of about
+# 7 KB a file on disk and eight look-ahead files, with a margin.
+need_kb=$(( (need_text * LINES * 51 * 3 + need_tree * FILES * 7 * 1024 * 2 +
+             need_la * LA_LINES * 51 * 8) * 11 / 10240 ))
 avail_kb=$(df -Pk "$WORK" | awk 'NR==2 {print $4}')
 if [ "$need_kb" -gt 0 ] && [ "$avail_kb" -lt "$need_kb" ]; then
     note "run.sh: $WORK has $avail_kb KB free, the inputs need about $need_kb KB"
@@ -132,7 +171,7 @@ if [ "$need_text" = 1 ]; then
     note "== making the text files in $WORK ($LINES lines)"
     t0=$EPOCHREALTIME
     "$PY" "$BENCH_DIR/gen_text.py" "$WORK" --lines "$LINES" >&2 || exit 2
-    note "   took $(awk -v a="$t0" -v b="$EPOCHREALTIME" 'BEGIN {printf "%.1f", b - a}') s"
+    note "   took $(elapsed "$t0") s"
 else
     note "== reusing the text files in $WORK ($(cat "$WORK/text.stamp"))"
 fi
@@ -142,9 +181,27 @@ if [ "$TREE" = 1 ]; then
         t0=$EPOCHREALTIME
         "$PY" "$BENCH_DIR/gen_tree.py" "$WORK" --files "$FILES" --per-dir "$PER_DIR" \
             --top "$TOP" >&2 || exit 2
-        note "   took $(awk -v a="$t0" -v b="$EPOCHREALTIME" 'BEGIN {printf "%.1f", b - a}') s"
+        note "   took $(elapsed "$t0") s"
     else
         note "== reusing the trees in $WORK ($(cat "$WORK/tree.stamp"))"
+    fi
+fi
+if [ "$LOOKAHEAD" = 1 ]; then
+    if [ "$need_la" = 1 ]; then
+        # la/: a.txt, its copy b.txt, c.txt with one changed line in every
+        # stretch of 100 lines, del.txt and move.txt; la-other/a.txt is
+        # unrelated to all of them.
+        note "== making the look-ahead files in $WORK/la and $WORK/la-other ($LA_LINES lines)"
+        t0=$EPOCHREALTIME
+        "$PY" "$BENCH_DIR/gen_text.py" "$WORK/la" --lines "$LA_LINES" --change-rate 0.01 \
+            --seed "$LA_SEED" >&2 || exit 2
+        "$PY" "$BENCH_DIR/gen_edits.py" "$WORK/la/a.txt" "$WORK/la" \
+            --move-at $(( LA_LINES / 10 + 1 )) >&2 || exit 2
+        "$PY" "$BENCH_DIR/gen_text.py" "$WORK/la-other" --lines "$LA_LINES" \
+            --seed "$OTHER_SEED" >&2 || exit 2
+        note "   took $(elapsed "$t0") s"
+    else
+        note "== reusing the look-ahead files in $WORK/la ($(cat "$WORK/la/edits.stamp"))"
     fi
 fi
 
@@ -154,16 +211,24 @@ cat a.txt b.txt c.txt >/dev/null
 if [ "$TREE" = 1 ]; then
     find treeA treeB -type f -exec cat {} + >/dev/null
 fi
+if [ "$LOOKAHEAD" = 1 ]; then
+    cat la/*.txt la-other/a.txt >/dev/null
+fi
 
 # ---------------------------------------------------------------- measuring
 # measure CASE TOOL OKMAX command...: runs the command RUNS times in the work
 # directory, output to /dev/null (standard error to a log for the report),
 # and records the median and minimum wall time, the largest peak RSS (KB)
 # and the worst exit code. An exit code above OKMAX is noted.
-declare -A MED MIN RSS RC ERR
+declare -A MED MIN RSS RC ERR IR
 ROWS=()
 TMPD=$(mktemp -d "${TMPDIR:-/tmp}/zarn-bench-run.XXXXXX")
-trap 'rm -rf "$TMPD"' EXIT
+BIG=
+cleanup() {
+    rm -rf "$TMPD"
+    if [ -n "$BIG" ]; then rm -rf "$BIG"; fi
+}
+trap cleanup EXIT
 
 measure() {
     local case=$1 tool=$2 okmax=$3
@@ -196,13 +261,36 @@ measure() {
     fi
 }
 
+# count CASE args...: the instructions zarn executes in user space for one
+# run, counted by callgrind (exact and repeatable, unlike the clock).
+count() {
+    local case=$1
+    shift
+    note "   $case: callgrind zarn $*"
+    IR[$case]=$(valgrind --tool=callgrind --callgrind-out-file=/dev/null "$ZARN" "$@" \
+        2>&1 >/dev/null | awk '/Collected :/ {print $NF}')
+    ICASES+=("$case|$*")
+}
+ICASES=()
+
 note "== measuring, $RUNS runs each"
-if [ -n "$ZARN" ]; then measure identical zarn 0 "$ZARN" a.txt b.txt; fi
+if [ -n "$ZARN" ]; then
+    measure identical zarn 0 "$ZARN" a.txt b.txt
+    measure identical "zarn /R" 0 "$ZARN" /R a.txt b.txt
+fi
 measure identical cmp 1 cmp a.txt b.txt
+measure identical "wc -l" 0 wc -l a.txt b.txt
 measure identical diff 1 diff a.txt b.txt
 if [ -n "$ZARN" ]; then measure changed zarn 0 "$ZARN" a.txt c.txt; fi
 measure changed cmp 1 cmp a.txt c.txt
 measure changed diff 1 diff a.txt c.txt
+if [ "$LOOKAHEAD" = 1 ] && [ -n "$ZARN" ]; then
+    measure la-same "zarn $LA_OPT" 0 "$ZARN" $LA_OPT la/a.txt la/b.txt
+    measure la-delete "zarn $LA_OPT" 0 "$ZARN" $LA_OPT la/a.txt la/del.txt
+    measure la-move "zarn $LA_OPT" 0 "$ZARN" $LA_OPT la/a.txt la/move.txt
+    measure la-other "zarn $LA_OPT" 0 "$ZARN" $LA_OPT la/a.txt la-other/a.txt
+    measure la-every100 "zarn $LA_OPT" 0 "$ZARN" $LA_OPT la/a.txt la/c.txt
+fi
 if [ "$TREE" = 1 ]; then
     # Word splitting of the zarn arguments is wanted here.
     # shellcheck disable=SC2086
@@ -217,10 +305,45 @@ if [ "$TREE" = 1 ]; then
     measure tree "diff -r" 1 diff -r treeA treeB
 fi
 
+if [ "$GROWTH" = 1 ] && [ -n "$ZARN" ]; then
+    BIG_LINES=$(( LINES * 10 ))
+    big_kb=$(( BIG_LINES * 51 * 3 * 11 / 10240 ))
+    avail_kb=$(df -Pk "$WORK" | awk 'NR==2 {print $4}')
+    if [ "$avail_kb" -lt "$big_kb" ]; then
+        note "run.sh: $WORK has $avail_kb KB free, the growth files need about $big_kb KB; no growth case"
+    else
+        BIG="$WORK/big"
+        note "== making the growth files in $BIG ($BIG_LINES lines; removed after the run)"
+        t0=$EPOCHREALTIME
+        if "$PY" "$BENCH_DIR/gen_text.py" "$BIG" --lines "$BIG_LINES" >&2; then
+            note "   took $(elapsed "$t0") s"
+            cat "$BIG"/a.txt "$BIG"/b.txt "$BIG"/c.txt >/dev/null
+            measure big-identical zarn 0 "$ZARN" big/a.txt big/b.txt
+            measure big-changed zarn 0 "$ZARN" big/a.txt big/c.txt
+            BIG_BYTES=$(sed -n 's/.* bytes=\([0-9]*\).*/\1/p' "$BIG/text.stamp")
+        fi
+        rm -rf "$BIG"
+        BIG=
+    fi
+fi
+
+if [ "$CALLGRIND" = 1 ] && [ -n "$ZARN" ] && [ "$LOOKAHEAD" = 1 ]; then
+    note "== counting instructions (callgrind) on the $LA_LINES-line files"
+    count text-same la/a.txt la/b.txt
+    count binary-same /R la/a.txt la/b.txt
+    count text-every100 la/a.txt la/c.txt
+    count la-same $LA_OPT la/a.txt la/b.txt
+    count la-delete $LA_OPT la/a.txt la/del.txt
+    count la-move $LA_OPT la/a.txt la/move.txt
+    count la-other $LA_OPT la/a.txt la-other/a.txt
+    count la-every100 $LA_OPT la/a.txt la/c.txt
+fi
+
 # ---------------------------------------------------------------- report
 ms() { awk -v s="$1" 'BEGIN {printf "%.1f", s * 1000}'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b > 0) printf "%.2f", a / b; else print "-"}'; }
 has() { [ -n "${MED[$1]+x}" ]; }
+med() { if has "$1"; then echo "${MED[$1]}"; else echo 0; fi; }
 # verdict VALUE LIMIT le|ge [ZARN-KEY...]: PASS or FAIL, or n/a when a zarn
 # run of one of the named cases ended with a nonzero exit code.
 verdict() {
@@ -233,16 +356,25 @@ verdict() {
     ok = (op == "le") ? (v + 0 <= lim + 0) : (v + 0 >= lim + 0)
     print ok ? "PASS" : "FAIL" }'
 }
+# line LABEL VALUE TARGET-TEXT [LIMIT le|ge ZARN-KEY...]
+line() {
+    if [ $# -gt 3 ]; then
+        printf '%-48s %8s   %-8s %s\n' "$1" "$2" "$3" "$(verdict "$2" "${@:4}")"
+    else
+        printf '%-48s %8s   %s\n' "$1" "$2" "$3"
+    fi
+}
 
 echo
 echo "zarn benchmark: $(cat "$WORK/text.stamp" 2>/dev/null)"
 [ "$TREE" = 1 ] && echo "                tree: $(cat "$WORK/tree.stamp" 2>/dev/null)"
+[ "$LOOKAHEAD" = 1 ] && echo "                look-ahead: $(cat "$WORK/la/edits.stamp" 2>/dev/null), at $LA_OPT"
 echo "work dir $WORK, $RUNS runs each, zarn ${ZARN:-(not built)}"
 echo
-printf '%-10s %-8s %12s %12s %13s %5s\n' case tool "median ms" "min ms" "max RSS KB" exit
-printf '%-10s %-8s %12s %12s %13s %5s\n' ---------- -------- ------------ ------------ ------------- -----
+printf '%-12s %-12s %12s %12s %13s %5s\n' case tool "median ms" "min ms" "max RSS KB" exit
+printf '%-12s %-12s %12s %12s %13s %5s\n' ------------ ------------ ------------ ------------ ------------- -----
 for key in "${ROWS[@]}"; do
-    printf '%-10s %-8s %12s %12s %13s %5s\n' "${key%%|*}" "${key#*|}" \
+    printf '%-12s %-12s %12s %12s %13s %5s\n' "${key%%|*}" "${key#*|}" \
         "$(ms "${MED[$key]}")" "$(ms "${MIN[$key]}")" "${RSS[$key]}" "${RC[$key]}"
 done
 echo
@@ -252,27 +384,56 @@ if [ -z "$ZARN" ]; then
     exit 0
 fi
 
-zi=${MED[identical|zarn]} zc=${MED[changed|zarn]}
-r1=$(ratio "$zi" "${MED[identical|cmp]}")
-r2=$(ratio "$zi" "${MED[identical|diff]}")
-r3=$(ratio "$zc" "${MED[changed|cmp]}")
-r4=$(ratio "$zc" "${MED[changed|diff]}")
-r4x=$(ratio "${MED[changed|diff]}" "$zc")
-printf '%-46s %8s   %s\n' "ratio" "value" "target"
-printf '%-46s %8s   %s\n' "identical: zarn/cmp" "$r1" "<= 1.50  $(verdict "$r1" 1.5 le "identical|zarn")"
-printf '%-46s %8s\n'      "identical: zarn/diff" "$r2"
-printf '%-46s %8s   %s\n' "changed:   zarn/cmp" "$r3" "(cmp stops at the first difference)"
-printf '%-46s %8s   %s\n' "changed:   zarn/diff" "$r4" "<= 0.20  $(verdict "$r4" 0.2 le "changed|zarn") (diff/zarn = ${r4x}x)"
+zi=${MED[identical|zarn]} zr=${MED[identical|zarn /R]} zc=${MED[changed|zarn]}
+line "ratio" "value" "target"
+line "1. identical: zarn / cmp" "$(ratio "$zi" "${MED[identical|cmp]}")" "<= 0.50" 0.5 le "identical|zarn"
+line "1. identical: zarn / wc -l over both files" "$(ratio "$zi" "${MED[identical|wc -l]}")" "<= 0.90" 0.9 le "identical|zarn"
+line "1. identical: zarn / zarn /R" "$(ratio "$zi" "$zr")" "<= 1.60" 1.6 le "identical|zarn" "identical|zarn /R"
+line "   identical: zarn / diff" "$(ratio "$zi" "${MED[identical|diff]}")" ""
+line "2. identical: zarn /R / cmp" "$(ratio "$zr" "${MED[identical|cmp]}")" "<= 0.30" 0.3 le "identical|zarn /R"
+line "3. changed:   diff / zarn (times faster)" "$(ratio "${MED[changed|diff]}" "$zc")" ">= 50" 50 ge "changed|zarn"
+line "3. changed:   zarn / zarn on the identical pair" "$(ratio "$zc" "$zi")" "<= 1.10" 1.1 le "changed|zarn" "identical|zarn"
+if [ "$LOOKAHEAD" = 1 ]; then
+    zs=${MED[la-same|zarn $LA_OPT]}
+    for c in delete move other every100; do
+        k="la-$c|zarn $LA_OPT"
+        line "4. $LA_OPT $c / $LA_OPT identical" "$(ratio "$(med "$k")" "$zs")" "<= 3.00" 3 le "$k" "la-same|zarn $LA_OPT"
+    done
+fi
 if [ "$TREE" = 1 ] && has "tree|zarn /S"; then
-    r5=$(ratio "${MED[tree|zarn /S]}" "${MED[tree|diff -r]}")
-    printf '%-46s %8s   %s\n' "tree:      zarn /S / diff -r" "$r5" "<= 1.00  $(verdict "$r5" 1.0 le "tree|zarn /S")"
+    line "6. tree:      zarn /S / diff -r" "$(ratio "${MED[tree|zarn /S]}" "${MED[tree|diff -r]}")" "<= 0.50" 0.5 le "tree|zarn /S"
+fi
+if has "big-identical|zarn" && [ -n "${BIG_BYTES:-}" ]; then
+    small_bytes=$(sed -n 's/.* bytes=\([0-9]*\).*/\1/p' "$WORK/text.stamp")
+    per_gb() { awk -v t="$1" -v b="$2" 'BEGIN {printf "%.1f", t * 1000 / (b / 1e9)}'; }
+    for c in identical changed; do
+        big=$(med "big-$c|zarn") small=$(med "$c|zarn")
+        g=$(awk -v tb="$big" -v bb="$BIG_BYTES" -v ts="$small" -v bs="$small_bytes" \
+            'BEGIN {if (ts > 0) printf "%.2f", (tb / bb) / (ts / bs); else print "-"}')
+        line "7. $c: ms/GB at 10x / ms/GB" "$g" "<= 1.15" 1.15 le "big-$c|zarn" "$c|zarn"
+        echo "      ($(per_gb "$big" "$BIG_BYTES") ms/GB at $BIG_BYTES bytes, $(per_gb "$small" "$small_bytes") ms/GB at $small_bytes bytes)"
+        grow=$(( ${RSS[big-$c|zarn]} - ${RSS[$c|zarn]} ))
+        line "7. $c: RSS at 10x - RSS (KB)" "$grow" "flat     $( [ "$grow" -le 64 ] && echo PASS || echo FAIL) (${RSS[big-$c|zarn]} vs ${RSS[$c|zarn]} KB)"
+    done
 fi
 echo
 maxrss=0
-for key in "identical|zarn" "changed|zarn" "tree|zarn /S" "tree-d00|zarn /S"; do
+for key in "identical|zarn" "identical|zarn /R" "changed|zarn" "tree|zarn /S" "tree-d00|zarn /S" \
+           "big-identical|zarn" "big-changed|zarn"; do
     if has "$key" && [ "${RSS[$key]}" -gt "$maxrss" ]; then maxrss=${RSS[$key]}; fi
 done
-printf '%-46s %8s   %s\n' "zarn peak RSS, all cases (KB)" "$maxrss" "< 4096  $(verdict "$maxrss" 4095 le "identical|zarn" "changed|zarn")"
+line "8. zarn peak RSS at default options (KB)" "$maxrss" "< 4096" 4095 le "identical|zarn" "changed|zarn"
+if [ "$LOOKAHEAD" = 1 ]; then
+    # What the line store of the look-ahead needs, by zarn's own estimate.
+    est=$("$ZARN" /D- $LA_OPT la/a.txt la/a.txt 2>/dev/null |
+          sed -n 's/.*approximate memory needed for look-ahead: \([0-9]*\) KB.*/\1/p')
+    lmax=0
+    for c in same delete move other every100; do
+        k="la-$c|zarn $LA_OPT"
+        if has "$k" && [ "${RSS[$k]}" -gt "$lmax" ]; then lmax=${RSS[$k]}; fi
+    done
+    line "8. zarn peak RSS at $LA_OPT (KB)" "$lmax" "block store ${est:-?} KB + index + RSS at default options"
+fi
 if [ "$TREE" = 1 ] && has "tree|zarn /S" && has "tree-d00|zarn /S"; then
     big=${RSS[tree|zarn /S]} small=${RSS[tree-d00|zarn /S]}
     grow=$(( big - small ))
@@ -283,8 +444,15 @@ if [ "$TREE" = 1 ] && has "tree|zarn /S" && has "tree-d00|zarn /S"; then
     else
         flat=$(awk -v g="$grow" -v s="$small" 'BEGIN {print (g <= 64 + s * 0.05) ? "PASS" : "FAIL"}')
     fi
-    printf '%-46s %8s   %s\n' "zarn /S RSS: whole tree - treeA/d00 only (KB)" "$grow" \
+    line "   zarn /S RSS: whole tree - treeA/d00 only (KB)" "$grow" \
         "flat     $flat (${big} vs ${small} KB; d00: ${ZARN_TREE_ARGS_D00})"
+fi
+if [ ${#ICASES[@]} -gt 0 ]; then
+    echo
+    echo "instructions executed by zarn in user space (callgrind, $LA_LINES-line files):"
+    for ic in "${ICASES[@]}"; do
+        printf '   %-14s %16s   zarn %s\n' "${ic%%|*}" "${IR[${ic%%|*}]:-?}" "${ic#*|}"
+    done
 fi
 for key in "${ROWS[@]}"; do
     if [[ "$key" == *zarn* ]] && [ "${RC[$key]}" -ne 0 ]; then
