@@ -1,23 +1,38 @@
 // Buffered untranslated input.
 #include "input_buffer.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
 #include "dos/dos.h"
 #include "qel.h"
 
-bool allocInput(InputBuffer& in, std::size_t capacity) {
-  in.data = static_cast<unsigned char*>(std::malloc(capacity));
-  in.capacity = in.data != nullptr ? capacity : 0;
-  return in.data != nullptr;
+namespace {
+
+constexpr std::size_t page = 4096;
+
+std::size_t roundUp(std::size_t n) { return (n + page - 1) / page * page; }
+
+}  // namespace
+
+bool allocInput(InputBuffer& in, std::size_t readSize, std::size_t keep) {
+  in.keep = roundUp(keep);
+  // A read never finds less room than a page beyond the bytes kept.
+  if (readSize < in.keep + page) readSize = in.keep + page;
+  in.bufSize = in.keep + roundUp(readSize);
+  in.block = static_cast<unsigned char*>(std::malloc(in.bufSize + page - 1));
+  if (in.block == nullptr) return false;
+  const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(in.block);
+  in.data = in.block + (roundUp(at) - at);
+  return true;
 }
 
 void freeInput(InputBuffer& in) {
   closeInput(in);
-  std::free(in.data);
-  in.data = nullptr;
-  in.capacity = 0;
+  std::free(in.block);
+  in.block = in.data = nullptr;
+  in.bufSize = 0;
 }
 
 bool openInput(InputBuffer& in, const char* name, bool stream) {
@@ -42,14 +57,17 @@ void closeInput(InputBuffer& in) {
 }
 
 std::size_t fillInput(InputBuffer& in, std::size_t want) {
-  if (in.end - in.pos >= want || in.eof) return in.end - in.pos;
-  if (in.pos > 0) {
-    std::memmove(in.data, in.data + in.pos, in.end - in.pos);
-    in.end -= in.pos;
-    in.pos = 0;
-  }
-  while (in.end < want && !in.eof) {
-    std::size_t room = in.capacity - in.end;
+  const std::size_t left = in.end - in.pos;
+  if (left >= want || in.eof) return left;
+  // Each read lands at the same place in a page as the file offset it reads
+  // from: the host's copy into the buffer runs several times slower when the
+  // two are shifted by a few bytes. The bytes not yet taken go just before it.
+  const std::size_t at = in.keep + static_cast<std::size_t>(in.offset % page);
+  std::memmove(in.data + at - left, in.data + in.pos, left);
+  in.pos = at - left;
+  in.end = at;
+  while (in.end - in.pos < want && !in.eof) {
+    std::size_t room = in.bufSize - in.end;
     // A regular file is read up to the size it had when it was opened: a file
     // that grows meanwhile (a live log, the run's own debug log) cannot keep
     // the comparison going for ever.

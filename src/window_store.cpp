@@ -22,10 +22,11 @@ constexpr int slowAllocation = 5000;
 
 void allocateWindows() {
   const std::size_t slots = static_cast<std::size_t>(op.lookAhead);
+  const std::size_t keep = static_cast<std::size_t>(op.width) + 1;
   buffA.slots = static_cast<LineRec**>(std::calloc(slots, sizeof(LineRec*)));
   buffB.slots = static_cast<LineRec**>(std::calloc(slots, sizeof(LineRec*)));
   if (buffA.slots == nullptr || buffB.slots == nullptr ||
-      !allocInput(buffA.in, inputCapacity) || !allocInput(buffB.in, inputCapacity))
+      !allocInput(buffA.in, inputCapacity, keep) || !allocInput(buffB.in, inputCapacity, keep))
     qel_nomemory("zarn", __LINE__, "can't allocate look-ahead buffers");
   if (op.lookAhead >= slowAllocation)
     qel_warn(1, "allocating look-ahead buffers; this may take a while");

@@ -27,7 +27,7 @@ class ReaderTest : public ::testing::Test {
     makeTempLine();
     buffA.slots = static_cast<LineRec**>(std::calloc(op.lookAhead, sizeof(LineRec*)));
     for (int i = 0; i < op.lookAhead; ++i) buffA.slots[i] = newLineRec(i);
-    ASSERT_TRUE(allocInput(buffA.in, 64 * 1024));
+    ASSERT_TRUE(allocInput(buffA.in, 64 * 1024, static_cast<std::size_t>(op.width) + 1));
     char name[] = "/tmp/zarn-reader-XXXXXX";
     const int fd = mkstemp(name);
     ASSERT_GE(fd, 0);
