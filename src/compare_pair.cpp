@@ -11,6 +11,7 @@
 #include "options.h"
 #include "qel.h"
 #include "report.h"
+#include "resync.h"
 #include "window.h"
 
 namespace {
@@ -23,66 +24,6 @@ constexpr bool equalLinesFastPath = false;  // a test build: every line through 
 #else
 constexpr bool equalLinesFastPath = true;
 #endif
-
-void setCandidate(int i1, int i2) {
-  A.syncAt = i1;
-  B.syncAt = i2;
-  A.matches = B.matches = 1;
-}
-
-// Looks for a resync candidate from slot from1 of A and slot from2 of B; 1 when
-// one was set. Equal lines found at the heads of both windows are dropped.
-int seekResync(int from1, int from2) {
-  int i1 = from1;
-  while (i1 < A.used) {
-    bool dropped = false;
-    for (int i2 = from2; i2 < B.used; ++i2) {
-      if (!sameLine(A.slots[i1], B.slots[i2])) continue;
-      while (i1 > 0 && i2 > 0 && sameLine(A.slots[i1 - 1], B.slots[i2 - 1])) {
-        --i1;
-        --i2;
-      }
-      if (i1 != 0 || i2 != 0) {
-        setCandidate(i1, i2);
-        dumpWindows("initial resync");
-        return 1;
-      }
-      dropLines(A, 1);
-      dropLines(B, 1);
-      // A search for a new line of file 2 goes on from that line's new slot.
-      if (from2 > 0) --from2;
-      dropped = true;
-      break;
-    }
-    i1 = dropped ? 0 : i1 + 1;
-  }
-  resetSync(A);
-  resetSync(B);
-  return 0;
-}
-
-// Extends the candidate over the lines both windows hold; on a mismatch looks
-// for a new one. 1 when a candidate remains.
-int confirmResync() {
-  int k1 = A.syncAt + A.matches;
-  int k2 = B.syncAt + B.matches;
-  while (k1 < A.used && k2 < B.used && A.matches < op.resyncLines) {
-    if (sameLine(A.slots[k1], B.slots[k2])) {
-      ++A.matches;
-      ++B.matches;
-      ++k1;
-      ++k2;
-      continue;
-    }
-    qel_debug("CP: resync aborted in midstream! %c.%" PRIu64 " =/= %c.%" PRIu64, A.letter,
-              A.slots[k1]->lineNo, B.letter, B.slots[k2]->lineNo);
-    if (A.matches > 1) dumpWindows("");
-    if (seekResync(A.used - 1, 0) == 0 && seekResync(0, B.used - 1) == 0) break;
-    k1 = A.syncAt + A.matches;
-    k2 = B.syncAt + B.matches;
-  }
-  return A.matches > 0 ? 1 : 0;
-}
 
 // Reads one line into the window that is behind; returns when a block limit
 // (/A) was reached or both windows are done.

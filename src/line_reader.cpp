@@ -114,7 +114,7 @@ int readLine(Window& w, int& truncated) {
   } else {
     r->matchLen = len;
   }
-  ++w.used;
   r->lineNo = w.lineCount;
+  addLine(w);
   return 1;
 }

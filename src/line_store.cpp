@@ -23,11 +23,16 @@ int shownLength(const LineRec* rec) {
   return rec->text == rec->matchText ? rec->matchLen : rec->len;
 }
 
+// The block layout follows the settings, which do not change once the blocks
+// are made.
 void computeSizes() {
   const std::size_t width = static_cast<std::size_t>(op.width);
   textSize = op.binary ? width : width + 2;
   recSize = sizeof(LineRec) + textSize;
   if (keepsOriginal()) recSize += op.binary ? width : width + 1;
+}
+
+void logSizes() {
   const qel_count slots = 2 * static_cast<qel_count>(op.lookAhead);
   qel_debug("CM: approximate memory needed for look-ahead: %" PRIu64 " KB",
             (slots * (recSize + sizeof(LineRec*)) + 512) / 1024);
@@ -54,8 +59,9 @@ void makeTempLine() {
 }
 
 LineRec* newLineRec(int index) {
+  computeSizes();
   if (firstRecord) {
-    computeSizes();
+    logSizes();
     firstRecord = false;
   }
   auto* rec = static_cast<LineRec*>(std::malloc(recSize));
@@ -73,17 +79,6 @@ void freeLineRec(LineRec* rec) { std::free(rec); }
 void aimLineRec(LineRec* rec) {
   rec->text = area1(rec);
   rec->matchText = keepsOriginal() ? area1(rec) + textSize : area1(rec);
-}
-
-void moveLineRec(LineRec* dst, const LineRec* src) {
-  // Only the bytes in use are copied: the header, each text and its terminator.
-  std::memcpy(dst, src, sizeof(LineRec));
-  aimLineRec(dst);
-  const std::size_t terminator = op.binary ? 0 : 1;
-  std::memcpy(dst->text, src->text, static_cast<std::size_t>(shownLength(src)) + terminator);
-  if (dst->matchText != dst->text)
-    std::memcpy(dst->matchText, src->matchText,
-                static_cast<std::size_t>(src->matchLen) + terminator);
 }
 
 int sameLine(const LineRec* a, const LineRec* b) {

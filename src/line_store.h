@@ -22,8 +22,6 @@ void makeTempLine();
 /// A new block for slot `index` (named only when memory runs out).
 LineRec* newLineRec(int index);
 void freeLineRec(LineRec* rec);
-/// Copies `src` over `dst` and aims `dst`'s text pointers into `dst`.
-void moveLineRec(LineRec* dst, const LineRec* src);
 void aimLineRec(LineRec* rec);
 /// 1 when the two lines are equal for the comparison.
 int sameLine(const LineRec* a, const LineRec* b);

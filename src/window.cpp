@@ -1,15 +1,41 @@
 // Operations on one look-ahead window.
 #include "window.h"
 
+#include <cstdlib>
+
 #include "options.h"
 #include "qel.h"
 
 Window buffA, buffB;
 
+namespace {
+
+// The ring position of slot i.
+int ringPos(const Window& w, int i) {
+  const int p = w.head + i;
+  return p < op.lookAhead ? p : p - op.lookAhead;
+}
+
+// Slot of the line at ring position p.
+int slotOf(const Window& w, int p) {
+  const int i = p - w.head;
+  return i >= 0 ? i : i + op.lookAhead;
+}
+
+// Takes the first n lines out of the index and moves the head past them.
+void advanceHead(Window& w, int n) {
+  for (int i = 0; i < n; ++i) indexRemove(w.index, ringPos(w, i));
+  w.head = ringPos(w, n % op.lookAhead);
+  w.slots = w.ring + w.head;
+  w.used -= n;
+}
+
+}  // namespace
+
 bool openWindow(Window& w, const char* name, bool stream) {
+  advanceHead(w, w.used);  // the lines left from the pair before
   resetSync(w);
   w.atEof = 0;
-  w.used = 0;
   w.lineCount = 0;
   w.reported = 0;
   w.name = name;
@@ -28,9 +54,26 @@ int eod(const Window& w) { return w.matches < op.resyncLines ? w.used : w.syncAt
 void dropLines(Window& w, int n) {
   if (n < 1) n = w.syncAt == -1 ? w.used : w.syncAt + op.resyncLines;
   if (n > w.used) n = w.used;
-  for (int i = n; i < w.used; ++i) moveLineRec(w.slots[i - n], w.slots[i]);
-  w.used -= n;
+  advanceHead(w, n);
   resetSync(w);
+}
+
+void addLine(Window& w) {
+  const LineRec* r = w.slots[w.used];
+  indexAdd(w.index, ringPos(w, w.used), hashText(r->matchText, r->matchLen));
+  ++w.used;
+}
+
+std::uint32_t lineHash(const Window& w, int i) { return w.index.hashes[ringPos(w, i)]; }
+
+int findLine(const Window& w, const LineRec* line, std::uint32_t hash, int from) {
+  // A bucket lists its lines oldest first, so the first equal one found at or
+  // after `from` is the earliest.
+  for (int p = indexFirst(w.index, hash); p != -1; p = indexNext(w.index, p)) {
+    const int i = slotOf(w, p);
+    if (i >= from && w.index.hashes[p] == hash && sameLine(w.slots[i], line)) return i;
+  }
+  return -1;
 }
 
 int showDiffLines(Window& w) {

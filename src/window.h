@@ -2,7 +2,10 @@
 // reported, in file order, in a fixed row of op.lookAhead slots.
 #pragma once
 
+#include <cstddef>
+
 #include "input_buffer.h"
+#include "line_index.h"
 #include "line_store.h"
 #include "qel.h"
 
@@ -16,7 +19,12 @@ struct Window {
   int used = 0;                ///< slots holding lines
   int syncAt = -1;             ///< first slot of the resync candidate, -1 none
   int matches = 0;             ///< equal line pairs counted for the candidate
-  LineRec** slots = nullptr;   ///< op.lookAhead blocks
+  LineRec** slots = nullptr;   ///< slot i holds slots[i]: a view into `ring` from `head`
+  /// The op.lookAhead blocks in a ring, listed twice over so that the slots
+  /// from any head are one row. Purging moves the head: no block is copied.
+  LineRec** ring = nullptr;
+  int head = 0;                ///< ring position of slot 0
+  LineIndex index;             ///< the lines in the slots by their compared text
 };
 
 extern Window buffA, buffB;
@@ -26,6 +34,14 @@ extern Window buffA, buffB;
 void allocateWindows();
 /// Releases what allocateWindows took.
 void releaseWindows();
+/// Allocates the ring, the index and an input buffer of `bufferSize` of a
+/// window of op.lookAhead slots (their blocks come from placeBlock); false when
+/// memory runs out.
+bool allocWindow(Window& w, std::size_t bufferSize);
+/// Puts the block for ring position `i` in place.
+void placeBlock(Window& w, int i, LineRec* rec);
+/// Releases the blocks, the ring, the index and the input buffer.
+void freeWindow(Window& w);
 /// Resets the window and opens its file; false when it cannot be opened.
 bool openWindow(Window& w, const char* name, bool stream);
 void closeWindow(Window& w);
@@ -34,6 +50,13 @@ void resetSync(Window& w);
 int eod(const Window& w);
 /// Removes `n` lines from the head (n < 1: the difference and its resync lines).
 void dropLines(Window& w, int n);
+/// Takes the line that the reader put into slot `used` into the window.
+void addLine(Window& w);
+/// The earliest slot at or after `from` whose line equals `line`, -1 none.
+/// `hash` is the hash of the line's compared text (lineHash).
+int findLine(const Window& w, const LineRec* line, std::uint32_t hash, int from);
+/// The hash of the compared text of the line in slot `i`.
+std::uint32_t lineHash(const Window& w, int i);
 /// Shows the difference lines at the head; returns their number.
 int showDiffLines(Window& w);
 void dumpWindow(const char* label, const Window& w);

@@ -13,10 +13,7 @@
 
 namespace {
 
-// A window over a scratch file, set up as a run sets up buffA. The block size is
-// fixed by the first allocation of the process, so every test here keeps the
-// default layout (no options that keep an original text beside a massaged one;
-// massaging is shown by the transcripts of whole runs).
+// A window over a scratch file, set up as a run sets up buffA.
 class ReaderTest : public ::testing::Test {
  protected:
   void open(const std::string& content, std::initializer_list<const char*> options = {}) {
@@ -25,9 +22,8 @@ class ReaderTest : public ::testing::Test {
     for (const char* o : options) parseOption(o, 0);
     reconcileOptions();
     makeTempLine();
-    buffA.slots = static_cast<LineRec**>(std::calloc(op.lookAhead, sizeof(LineRec*)));
-    for (int i = 0; i < op.lookAhead; ++i) buffA.slots[i] = newLineRec(i);
-    ASSERT_TRUE(allocInput(buffA.in, 64 * 1024, static_cast<std::size_t>(op.width) + 1));
+    ASSERT_TRUE(allocWindow(buffA, 64 * 1024));
+    for (int i = 0; i < op.lookAhead; ++i) placeBlock(buffA, i, newLineRec(i));
     char name[] = "/tmp/zarn-reader-XXXXXX";
     const int fd = mkstemp(name);
     ASSERT_GE(fd, 0);
@@ -38,9 +34,7 @@ class ReaderTest : public ::testing::Test {
   }
   void TearDown() override {
     closeWindow(buffA);
-    freeInput(buffA.in);
-    for (int i = 0; i < op.lookAhead; ++i) freeLineRec(buffA.slots[i]);
-    std::free(buffA.slots);
+    freeWindow(buffA);
     std::free(tempLine);
     if (!path_.empty()) std::remove(path_.c_str());
   }
