@@ -2,8 +2,13 @@
 // byte for byte the same in both files would each be read, found equal at the
 // heads of both windows and dropped at once. Taking them straight from the two
 // input buffers gives the same result without copying a line.
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "line_reader.h"
 #include "options.h"
@@ -22,12 +27,67 @@ std::size_t firstDifference(const unsigned char* a, const unsigned char* b, std:
   return i;
 }
 
+// A run of 64 bytes in which each holds a line feed has no line longer than
+// this between two of them.
+constexpr std::size_t denseLineMax = 2 * 64 - 2;
+
+#if defined(__SSE2__)
+// Counts the line feeds of p[from, n) 64 bytes at a time while every 64 bytes
+// hold one, and returns where it stopped: at 64 bytes without a line feed, or
+// where fewer than 64 are left. This is the hot loop of identical files. It
+// never looks at single lines: the equal bytes of both files hold the same
+// line ends, so counting them in one file is enough, and while they are this
+// dense no line between them can be too long for a width of at least
+// denseLineMax. Each byte of `acc` counts the line feeds in its column, at
+// most four a block, so it is summed before 64 blocks could overflow it.
+std::size_t countDenseLines(const unsigned char* p, std::size_t from, std::size_t n,
+                            qel_count& lines) {
+  if (static_cast<std::size_t>(op.width) < denseLineMax) return from;
+  const __m128i nl = _mm_set1_epi8('\n');
+  const __m128i zero = _mm_setzero_si128();
+  std::size_t i = from;
+  for (bool dense = true; dense && i + 64 <= n;) {
+    __m128i acc = zero;
+    for (int blocks = 0; blocks < 63 && i + 64 <= n; ++blocks, i += 64) {
+      const auto* q = reinterpret_cast<const __m128i*>(p + i);
+      const __m128i e0 = _mm_cmpeq_epi8(_mm_loadu_si128(q), nl);
+      const __m128i e1 = _mm_cmpeq_epi8(_mm_loadu_si128(q + 1), nl);
+      const __m128i e2 = _mm_cmpeq_epi8(_mm_loadu_si128(q + 2), nl);
+      const __m128i e3 = _mm_cmpeq_epi8(_mm_loadu_si128(q + 3), nl);
+      if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(e0, e1), _mm_or_si128(e2, e3))) == 0) {
+        dense = false;
+        break;
+      }
+      // A line feed compares as -1: subtracting it counts one.
+      acc = _mm_sub_epi8(acc, _mm_add_epi8(_mm_add_epi8(e0, e1), _mm_add_epi8(e2, e3)));
+    }
+    const __m128i sums = _mm_sad_epu8(acc, zero);
+    lines += static_cast<qel_count>(_mm_cvtsi128_si32(sums)) +
+             static_cast<qel_count>(_mm_cvtsi128_si32(_mm_srli_si128(sums, 8)));
+  }
+  return i;
+}
+#else
+std::size_t countDenseLines(const unsigned char*, std::size_t from, std::size_t, qel_count&) {
+  return from;
+}
+#endif
+
+// The start of the line that holds offset `at`: one past the last line feed in
+// p[from, at), or `from`, itself a line start.
+std::size_t lineStart(const unsigned char* p, std::size_t from, std::size_t at) {
+  while (at > from && p[at - 1] != '\n') --at;
+  return at;
+}
+
 // Bytes of the whole text lines, none longer than the width, that lie in the
 // first `same` bytes of `p`; their count goes to `lines`.
 std::size_t wholeLines(const unsigned char* p, std::size_t same, qel_count& lines) {
   const std::size_t room = static_cast<std::size_t>(op.width) + 1;
   std::size_t off = 0;
   for (;;) {
+    // Many lines at once, then the line where that stopped on its own.
+    off = lineStart(p, off, countDenseLines(p, off, same, lines));
     const std::size_t left = same - off;
     const auto* nl = static_cast<const unsigned char*>(
         std::memchr(p + off, '\n', left < room ? left : room));
