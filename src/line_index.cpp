@@ -29,20 +29,24 @@ void freeIndex(LineIndex& x) {
 }
 
 std::uint32_t hashText(const unsigned char* text, int len) {
-  // Eight bytes at a time, each word mixed in by a multiplication; the final
-  // steps spread every input bit over the low bits that pick the bucket.
+  // Eight bytes at a time, each word mixed in by a multiplication; a text of
+  // eight bytes or more ends with its last eight, which may overlap the word
+  // before. The final steps spread every input bit over the low bits that pick
+  // the bucket.
   constexpr std::uint64_t k = 0x9E3779B97F4A7C15ull;
   std::uint64_t h = static_cast<std::uint64_t>(len) * k;
-  int i = 0;
-  for (; i + 8 <= len; i += 8) {
-    std::uint64_t w;
-    std::memcpy(&w, text + i, 8);
-    h = (h ^ w) * k;
-    h ^= h >> 29;
+  std::uint64_t w = 0;
+  if (len >= 8) {
+    for (int i = 0; i + 8 < len; i += 8) {
+      std::memcpy(&w, text + i, 8);
+      h = (h ^ w) * k;
+      h ^= h >> 29;
+    }
+    std::memcpy(&w, text + len - 8, 8);
+  } else {
+    for (int i = 0; i < len; ++i) w |= static_cast<std::uint64_t>(text[i]) << (8 * i);
   }
-  std::uint64_t tail = 0;
-  for (int s = 0; i < len; ++i, s += 8) tail |= static_cast<std::uint64_t>(text[i]) << s;
-  h = (h ^ tail) * k;
+  h = (h ^ w) * k;
   h ^= h >> 32;
   h *= 0xD6E8FEB86659FD93ull;
   h ^= h >> 32;
