@@ -22,12 +22,15 @@ int slotOf(const Window& w, int p) {
   return i >= 0 ? i : i + op.lookAhead;
 }
 
-// Takes the first n lines out of the index and moves the head past them.
+// Takes the first n lines out of the index and moves the head past them. An
+// empty window starts again from the first block, so that a comparison that
+// keeps its windows nearly empty works in the same few blocks all the time
+// and keeps them in the cache.
 void advanceHead(Window& w, int n) {
   for (int i = 0; i < n; ++i) indexRemove(w.index, ringPos(w, i));
-  w.head = ringPos(w, n % op.lookAhead);
-  w.slots = w.ring + w.head;
   w.used -= n;
+  w.head = w.used == 0 ? 0 : ringPos(w, n);
+  w.slots = w.ring + w.head;
 }
 
 }  // namespace
