@@ -356,12 +356,28 @@ verdict() {
     ok = (op == "le") ? (v + 0 <= lim + 0) : (v + 0 >= lim + 0)
     print ok ? "PASS" : "FAIL" }'
 }
+mn() { if has "$1"; then echo "${MIN[$1]}"; else echo 0; fi; }
 # line LABEL VALUE TARGET-TEXT [LIMIT le|ge ZARN-KEY...]
 line() {
     if [ $# -gt 3 ]; then
-        printf '%-48s %8s   %-8s %s\n' "$1" "$2" "$3" "$(verdict "$2" "${@:4}")"
+        printf '%-48s %8s %8s   %-8s %s\n' "$1" "$2" "" "$3" "$(verdict "$2" "${@:4}")"
     else
-        printf '%-48s %8s   %s\n' "$1" "$2" "$3"
+        printf '%-48s %8s %8s   %s\n' "$1" "$2" "" "$3"
+    fi
+}
+# rline LABEL KEY-A KEY-B TARGET-TEXT [LIMIT le|ge]: the ratio A/B of the
+# medians, judged, and beside it the ratio of the fastest runs, which shows
+# how much a busy machine moved the medians.
+rline() {
+    local label=$1 a=$2 b=$3 text=$4 v m k keys=()
+    shift 4
+    for k in "$a" "$b"; do [[ "$k" == *zarn* ]] && keys+=("$k"); done
+    v=$(ratio "$(med "$a")" "$(med "$b")")
+    m=$(ratio "$(mn "$a")" "$(mn "$b")")
+    if [ $# -gt 0 ]; then
+        printf '%-48s %8s %8s   %-8s %s\n' "$label" "$v" "$m" "$text" "$(verdict "$v" "$@" "${keys[@]}")"
+    else
+        printf '%-48s %8s %8s   %s\n' "$label" "$v" "$m" "$text"
     fi
 }
 
@@ -384,24 +400,21 @@ if [ -z "$ZARN" ]; then
     exit 0
 fi
 
-zi=${MED[identical|zarn]} zr=${MED[identical|zarn /R]} zc=${MED[changed|zarn]}
-line "ratio" "value" "target"
-line "1. identical: zarn / cmp" "$(ratio "$zi" "${MED[identical|cmp]}")" "<= 0.50" 0.5 le "identical|zarn"
-line "1. identical: zarn / wc -l over both files" "$(ratio "$zi" "${MED[identical|wc -l]}")" "<= 0.90" 0.9 le "identical|zarn"
-line "1. identical: zarn / zarn /R" "$(ratio "$zi" "$zr")" "<= 1.60" 1.6 le "identical|zarn" "identical|zarn /R"
-line "   identical: zarn / diff" "$(ratio "$zi" "${MED[identical|diff]}")" ""
-line "2. identical: zarn /R / cmp" "$(ratio "$zr" "${MED[identical|cmp]}")" "<= 0.30" 0.3 le "identical|zarn /R"
-line "3. changed:   diff / zarn (times faster)" "$(ratio "${MED[changed|diff]}" "$zc")" ">= 50" 50 ge "changed|zarn"
-line "3. changed:   zarn / zarn on the identical pair" "$(ratio "$zc" "$zi")" "<= 1.10" 1.1 le "changed|zarn" "identical|zarn"
+printf '%-48s %8s %8s   %s\n' "ratio" "median" "fastest" "target"
+rline "1. identical: zarn / cmp" "identical|zarn" "identical|cmp" "<= 0.50" 0.5 le
+rline "1. identical: zarn / wc -l over both files" "identical|zarn" "identical|wc -l" "<= 0.90" 0.9 le
+rline "1. identical: zarn / zarn /R" "identical|zarn" "identical|zarn /R" "<= 1.60" 1.6 le
+rline "   identical: zarn / diff" "identical|zarn" "identical|diff" ""
+rline "2. identical: zarn /R / cmp" "identical|zarn /R" "identical|cmp" "<= 0.30" 0.3 le
+rline "3. changed:   diff / zarn (times faster)" "changed|diff" "changed|zarn" ">= 50" 50 ge
+rline "3. changed:   zarn / zarn on the identical pair" "changed|zarn" "identical|zarn" "<= 1.10" 1.1 le
 if [ "$LOOKAHEAD" = 1 ]; then
-    zs=${MED[la-same|zarn $LA_OPT]}
     for c in delete move other every100; do
-        k="la-$c|zarn $LA_OPT"
-        line "4. $LA_OPT $c / $LA_OPT identical" "$(ratio "$(med "$k")" "$zs")" "<= 3.00" 3 le "$k" "la-same|zarn $LA_OPT"
+        rline "4. $LA_OPT $c / $LA_OPT identical" "la-$c|zarn $LA_OPT" "la-same|zarn $LA_OPT" "<= 3.00" 3 le
     done
 fi
 if [ "$TREE" = 1 ] && has "tree|zarn /S"; then
-    line "6. tree:      zarn /S / diff -r" "$(ratio "${MED[tree|zarn /S]}" "${MED[tree|diff -r]}")" "<= 0.50" 0.5 le "tree|zarn /S"
+    rline "6. tree:      zarn /S / diff -r" "tree|zarn /S" "tree|diff -r" "<= 0.50" 0.5 le
 fi
 if has "big-identical|zarn" && [ -n "${BIG_BYTES:-}" ]; then
     small_bytes=$(sed -n 's/.* bytes=\([0-9]*\).*/\1/p' "$WORK/text.stamp")
