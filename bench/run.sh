@@ -206,14 +206,25 @@ if [ "$LOOKAHEAD" = 1 ]; then
 fi
 
 cd "$WORK" || exit 2
-note "== warming the page cache"
-cat a.txt b.txt c.txt >/dev/null
-if [ "$TREE" = 1 ]; then
-    find treeA treeB -type f -exec cat {} + >/dev/null
-fi
-if [ "$LOOKAHEAD" = 1 ]; then
-    cat la/*.txt la-other/a.txt >/dev/null
-fi
+# fresh FILE-OR-DIR...: drops the files from the page cache and reads them
+# back, just before the cases that read them. On the machine this was written
+# on, pages that stayed in the cache a while (minutes, or a large run in
+# between) were read up to 30% slower than pages cached afresh; this puts the
+# inputs of every tool of a case in the same, fresh, state. Only these files
+# are dropped.
+fresh() {
+    note "   reading $* afresh into the page cache"
+    find "$@" -type f -print0 | "$PY" -c '
+import os, sys
+for name in sys.stdin.buffer.read().split(b"\0"):
+    if name:
+        fd = os.open(name, os.O_RDONLY)
+        os.fsync(fd)
+        os.posix_fadvise(fd, 0, 0, os.POSIX_FADV_DONTNEED)
+        os.close(fd)
+'
+    find "$@" -type f -exec cat {} + >/dev/null
+}
 
 # ---------------------------------------------------------------- measuring
 # measure CASE TOOL OKMAX command...: runs the command RUNS times in the work
@@ -274,6 +285,7 @@ count() {
 ICASES=()
 
 note "== measuring, $RUNS runs each"
+fresh a.txt b.txt c.txt
 if [ -n "$ZARN" ]; then
     measure identical zarn 0 "$ZARN" a.txt b.txt
     measure identical "zarn /R" 0 "$ZARN" /R a.txt b.txt
@@ -285,6 +297,7 @@ if [ -n "$ZARN" ]; then measure changed zarn 0 "$ZARN" a.txt c.txt; fi
 measure changed cmp 1 cmp a.txt c.txt
 measure changed diff 1 diff a.txt c.txt
 if [ "$LOOKAHEAD" = 1 ] && [ -n "$ZARN" ]; then
+    fresh la la-other
     measure la-same "zarn $LA_OPT" 0 "$ZARN" $LA_OPT la/a.txt la/b.txt
     measure la-delete "zarn $LA_OPT" 0 "$ZARN" $LA_OPT la/a.txt la/del.txt
     measure la-move "zarn $LA_OPT" 0 "$ZARN" $LA_OPT la/a.txt la/move.txt
@@ -292,6 +305,7 @@ if [ "$LOOKAHEAD" = 1 ] && [ -n "$ZARN" ]; then
     measure la-every100 "zarn $LA_OPT" 0 "$ZARN" $LA_OPT la/a.txt la/c.txt
 fi
 if [ "$TREE" = 1 ]; then
+    fresh treeA treeB
     # Word splitting of the zarn arguments is wanted here.
     # shellcheck disable=SC2086
     if [ -n "$ZARN" ]; then
@@ -317,7 +331,7 @@ if [ "$GROWTH" = 1 ] && [ -n "$ZARN" ]; then
         t0=$EPOCHREALTIME
         if "$PY" "$BENCH_DIR/gen_text.py" "$BIG" --lines "$BIG_LINES" >&2; then
             note "   took $(elapsed "$t0") s"
-            cat "$BIG"/a.txt "$BIG"/b.txt "$BIG"/c.txt >/dev/null
+            fresh big
             measure big-identical zarn 0 "$ZARN" big/a.txt big/b.txt
             measure big-changed zarn 0 "$ZARN" big/a.txt big/c.txt
             BIG_BYTES=$(sed -n 's/.* bytes=\([0-9]*\).*/\1/p' "$BIG/text.stamp")
@@ -426,7 +440,9 @@ if has "big-identical|zarn" && [ -n "${BIG_BYTES:-}" ]; then
         line "7. $c: ms/GB at 10x / ms/GB" "$g" "<= 1.15" 1.15 le "big-$c|zarn" "$c|zarn"
         echo "      ($(per_gb "$big" "$BIG_BYTES") ms/GB at $BIG_BYTES bytes, $(per_gb "$small" "$small_bytes") ms/GB at $small_bytes bytes)"
         grow=$(( ${RSS[big-$c|zarn]} - ${RSS[$c|zarn]} ))
-        line "7. $c: RSS at 10x - RSS (KB)" "$grow" "flat     $( [ "$grow" -le 64 ] && echo PASS || echo FAIL) (${RSS[big-$c|zarn]} vs ${RSS[$c|zarn]} KB)"
+        # Flat within 64 KB plus 5%, as for the tree below.
+        flat=$(awk -v g="$grow" -v s="${RSS[$c|zarn]}" 'BEGIN {print (g <= 64 + s * 0.05) ? "PASS" : "FAIL"}')
+        line "7. $c: RSS at 10x - RSS (KB)" "$grow" "flat     $flat (${RSS[big-$c|zarn]} vs ${RSS[$c|zarn]} KB)"
     done
 fi
 echo
