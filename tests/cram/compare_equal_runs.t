@@ -34,7 +34,8 @@ characters.
   $ awk 'BEGIN { for (i = 1; i <= 6000; i++) { n = (i * 37) % 300; s = ""; for (j = 0; j < n; j++) s = s "x"; print s } }' > w1
   $ cp w1 w2
   $ for w in 63 64 125 126 127 200 254; do
-  >   "$ZARN" /W$w w1 w2 2>&1 | sed -n 's/^zarn warning: w1 line \([0-9]*\):.*/\1/p' > got
+  >   "$ZARN" /W$w w1 w2 > out 2>&1
+  >   sed -n 's/^zarn warning: w1 line \([0-9]*\):.*/\1/p' out > got
   >   awk -v w=$w 'length($0) > w { print NR }' w1 > want
   >   cmp got want && echo "/W$w: $(wc -l < want) chopped"
   > done
