@@ -39,9 +39,15 @@ else
   wait
 fi
 
-# The one file that zarn writes is its debug log (/Dfile): what the run wrote
-# below the current directory, other than the redirected streams themselves.
-while IFS= read -r -d '' f; do
-  [ "$f" -ef /dev/fd/1 ] || [ "$f" -ef /dev/fd/2 ] || sed -i 's/\r$//' "$f"
-done < <(find . -maxdepth 4 -type f -newer "$tmp/start" -print0 2>/dev/null)
+# The one file that zarn writes is its debug log (/Dfile, also within a token
+# such as /Q1/Dlog, or in QEL_ZARN): un-CR exactly that file. (Scanning for
+# every file the run touched would also catch a file that a later command of a
+# pipeline is still writing, and cut it short.)
+for token in ${QEL_ZARN:-} "$@"; do
+  case $token in -*|/*) ;; *) continue ;; esac
+  [[ $token =~ ^[^dD]*[/-][dD]([^-].*)$ ]] || continue
+  log=${BASH_REMATCH[1]//\\//}
+  log=${log#[A-Za-z]:}
+  [ -n "$log" ] && [ -f "$log" ] && [ "$log" -nt "$tmp/start" ] && sed -i 's/\r$//' "$log"
+done
 exit "$rc"
