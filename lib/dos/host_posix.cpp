@@ -5,6 +5,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 
 #include "dos/dos_host.h"
 #include "dos/dos_pattern.h"
+#include "dos/posix_readahead.h"
 
 namespace dos {
 namespace {
@@ -117,6 +119,94 @@ bool hiddenName(const std::string& name) { return !name.empty() && name[0] == '.
 
 bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
+// Handles of the last directories that files were opened in: the files of a
+// group compare come from two directories at a time, and opening each one from
+// its directory's handle spares the kernel a walk of the whole path per file.
+// A handle is the host's way to a directory, never a record of what is in it:
+// every file is still opened by name when it is asked for. The handles are let
+// go whenever a directory is listed, so that none outlives the search whose
+// files it serves (nor a change of the current directory between searches).
+class DirHandles {
+ public:
+  /// A handle of the directory `dir` (host spelling, ending in "/"), or -1 with
+  /// errno set when it cannot be opened.
+  int handleOf(const std::string& dir) {
+    for (Slot& s : slots_)
+      if (s.fd.get() >= 0 && s.dir == dir) return s.fd.get();
+    Slot& s = slots_[next_];
+    next_ = (next_ + 1) % kSlots;
+    s.fd.reset();
+    if (!at_.reach(dir)) return -1;
+    s.fd.reset(::openat(at_.base(), at_.leaf(), kDirWalkFlags));
+    if (s.fd.get() < 0) return -1;
+    s.dir = dir;
+    return s.fd.get();
+  }
+  void forget() {
+    for (Slot& s : slots_) s.fd.reset();
+  }
+
+ private:
+  static constexpr int kSlots = 2;
+  struct Slot {
+    std::string dir;
+    Fd fd;
+  };
+  Slot slots_[kSlots];
+  int next_ = 0;
+  At at_;
+};
+
+// Reads of regular files ask first not to wait for the disk, until one would
+// have to: the files are then not in memory, and read-ahead starts. Files in
+// memory cost nothing more, and no reader thread exists for them.
+class ColdProbe {
+ public:
+  void watch(int handle) {
+    if (!works_ || !readAheadWanted()) return;
+    handles_[next_] = handle;
+    next_ = (next_ + 1) % kWatched;
+  }
+  bool watched(int handle) const {
+    for (int h : handles_)
+      if (h == handle) return true;
+    return false;
+  }
+  void unwatch(int handle) {
+    for (int& h : handles_)
+      if (h == handle) h = -1;
+  }
+  /// True when the read was done without waiting, its count in `n`.
+  bool readCached(int handle, void* buf, std::size_t size, long& n) {
+#ifdef RWF_NOWAIT
+    iovec iov{buf, size};
+    const ssize_t got = ::preadv2(handle, &iov, 1, -1, RWF_NOWAIT);
+    if (got >= 0) {
+      n = static_cast<long>(got);
+      return true;
+    }
+    if (errno == EAGAIN) readAheadStart();
+    else if (errno != EINTR) works_ = false;  // the host cannot tell: read as ever
+#else
+    (void)buf, (void)size, (void)n;
+    works_ = false;
+#endif
+    unwatch(handle);
+    if (!readAheadWanted()) unwatchAll();
+    return false;
+  }
+
+ private:
+  void unwatchAll() {
+    for (int& h : handles_) h = -1;
+  }
+  // The files of one pair.
+  static constexpr int kWatched = 2;
+  int handles_[kWatched] = {-1, -1};
+  int next_ = 0;
+  bool works_ = true;
+};
+
 // Opens the directory `dos` names.
 int openDir(const std::string& dos) {
   At at;
@@ -188,6 +278,7 @@ bool holdStandardStreams() {
 class PosixHost final : public Host {
  public:
   Outcome list(const std::string& dirPath, std::vector<HostEntry>& entries, bool& isRoot) override {
+    dirs_.forget();
     const int fd = openDir(dirPath);
     if (fd < 0) return failureOf(errno);
     DIR* dir = ::fdopendir(fd);
@@ -248,10 +339,9 @@ class PosixHost final : public Host {
   }
 
   Outcome openFile(const std::string& path, OpenMode mode, OpenFile& file) override {
-    if (!at_.reach(path)) return failureOf(errno);
     // Without a stream the open must not wait for a FIFO's writer.
     const int flags = O_RDONLY | O_NOCTTY | O_CLOEXEC | (mode == OpenMode::stream ? 0 : O_NONBLOCK);
-    Fd fd(::openat(at_.base(), at_.leaf(), flags));
+    Fd fd(openInDir(path, flags));
     if (fd.get() < 0) return failureOf(errno);
     struct stat st;
     if (::fstat(fd.get(), &st) != 0) return failureOf(errno);
@@ -260,11 +350,14 @@ class PosixHost final : public Host {
     file.sized = S_ISREG(st.st_mode);
     file.size = file.sized ? static_cast<std::uint64_t>(st.st_size) : 0;
     file.handle = fd.release();
+    if (file.sized && file.size > 0) probes_.watch(file.handle);
     return Outcome::ok;
   }
 
   long readFile(int handle, void* buf, std::size_t size) override {
     const std::size_t chunk = std::min<std::size_t>(size, SSIZE_MAX);
+    long n = 0;
+    if (probes_.watched(handle) && probes_.readCached(handle, buf, chunk, n)) return n;
     for (;;) {
       const ssize_t n = ::read(handle, buf, chunk);
       if (n >= 0) return static_cast<long>(n);
@@ -272,7 +365,10 @@ class PosixHost final : public Host {
     }
   }
 
-  void closeFile(int handle) override { ::close(handle); }
+  void closeFile(int handle) override {
+    probes_.unwatch(handle);
+    ::close(handle);
+  }
 
   std::FILE* openAppend(const std::string& path) override {
     if (!at_.reach(path)) return nullptr;
@@ -297,8 +393,30 @@ class PosixHost final : public Host {
     return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
   }
 
+  void willRead(const std::string& path) override { readAheadHint(path); }
+
  private:
-  At at_;  // reused, so that asking about the files of a pair takes no memory
+  // Opens `path` from the handle of its directory when it has one, else as a
+  // whole; -1 with errno set when it cannot be opened.
+  int openInDir(const std::string& path, int flags) {
+    dos_slashpath(path, hostPath_);
+    const std::size_t slash = hostPath_.rfind('/');
+    if (slash != std::string::npos && slash > 0 && slash + 1 < hostPath_.size() &&
+        hostPath_.size() - slash < kOneCall) {
+      leaf_.assign(hostPath_, slash + 1, std::string::npos);
+      hostPath_.erase(slash + 1);
+      const int dir = dirs_.handleOf(hostPath_);
+      return dir < 0 ? -1 : ::openat(dir, leaf_.c_str(), flags);
+    }
+    if (!at_.reach(path)) return -1;
+    return ::openat(at_.base(), at_.leaf(), flags);
+  }
+
+  // Reused, so that asking about the files of a pair takes no memory.
+  At at_;
+  DirHandles dirs_;
+  ColdProbe probes_;
+  std::string hostPath_, leaf_;
 };
 
 }  // namespace
