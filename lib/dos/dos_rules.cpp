@@ -79,9 +79,8 @@ void checkMemory(Outcome outcome) {
 // as a DOS user expects "readme" to find "README".
 bool findFolded(const std::string& dir, const std::string& name, std::string& found) {
   std::vector<HostEntry> entries;
-  bool isRoot = false;
   if (name.empty() || dos_isdotentry(name)) return false;
-  const Outcome outcome = host().list(dir, entries, isRoot);
+  const Outcome outcome = host().listNames(dir, entries);
   checkMemory(outcome);
   if (outcome != Outcome::ok) return false;
   const HostEntry* best = nullptr;

@@ -119,42 +119,65 @@ bool hiddenName(const std::string& name) { return !name.empty() && name[0] == '.
 
 bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
-// Handles of the last directories that files were opened in: the files of a
-// group compare come from two directories at a time, and opening each one from
-// its directory's handle spares the kernel a walk of the whole path per file.
-// A handle is the host's way to a directory, never a record of what is in it:
-// every file is still opened by name when it is asked for. The handles are let
-// go whenever a directory is listed, so that none outlives the search whose
-// files it serves (nor a change of the current directory between searches).
+// Handles of the directories whose files a search announces (willRead): the
+// files of a group compare come from two directories at a time, and opening
+// each one from its directory's handle spares the kernel a walk of the whole
+// path per file. A handle is the host's way to a directory, never a record of
+// what is in it: every file is still opened by name when it is asked for.
+// Only announced directories get one, and all are let go whenever a search
+// lists a directory, so that none outlives the search that announced it; a
+// file opened outside a search is opened by its whole path.
 class DirHandles {
  public:
-  /// A handle of the directory `dir` (host spelling, ending in "/"), or -1 with
-  /// errno set when it cannot be opened.
-  int handleOf(const std::string& dir) {
-    for (Slot& s : slots_)
-      if (s.fd.get() >= 0 && s.dir == dir) return s.fd.get();
+  /// Notes the directory of `dos`, a file that a search will deliver.
+  void announce(const std::string& dos) {
+    dos_slashpath(dos, path_);
+    const std::size_t cut = dirLength(path_);
+    if (cut == 0) return;
+    for (const Slot& s : slots_)
+      if (s.dir.compare(0, std::string::npos, path_, 0, cut) == 0) return;
     Slot& s = slots_[next_];
     next_ = (next_ + 1) % kSlots;
     s.fd.reset();
-    if (!at_.reach(dir)) return -1;
-    s.fd.reset(::openat(at_.base(), at_.leaf(), kDirWalkFlags));
-    if (s.fd.get() < 0) return -1;
-    s.dir = dir;
-    return s.fd.get();
+    s.dir.assign(path_, 0, cut);
+  }
+  /// A handle of the announced directory `dir` (host spelling, ending in "/");
+  /// -1 with errno set when it cannot be opened, -2 when it was not announced.
+  int handleOf(const std::string& dir) {
+    for (Slot& s : slots_) {
+      if (s.dir.empty() || s.dir != dir) continue;
+      if (s.fd.get() < 0) {
+        if (!at_.reach(dir)) return -1;
+        s.fd.reset(::openat(at_.base(), at_.leaf(), kDirWalkFlags));
+      }
+      return s.fd.get();
+    }
+    return -2;
   }
   void forget() {
-    for (Slot& s : slots_) s.fd.reset();
+    for (Slot& s : slots_) {
+      s.fd.reset();
+      s.dir.clear();
+    }
+  }
+  /// The length of the directory part of the host path `path`, its "/"
+  /// included; 0 when it has none worth a handle.
+  static std::size_t dirLength(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos || slash == 0 || slash + 1 == path.size()) return 0;
+    return path.size() - slash < kOneCall ? slash + 1 : 0;
   }
 
  private:
   static constexpr int kSlots = 2;
   struct Slot {
-    std::string dir;
-    Fd fd;
+    std::string dir;  ///< "" for a free slot
+    Fd fd;            ///< opened at the first file asked for
   };
   Slot slots_[kSlots];
   int next_ = 0;
   At at_;
+  std::string path_;
 };
 
 // Reads of regular files ask first not to wait for the disk, until one would
@@ -279,30 +302,11 @@ class PosixHost final : public Host {
  public:
   Outcome list(const std::string& dirPath, std::vector<HostEntry>& entries, bool& isRoot) override {
     dirs_.forget();
-    const int fd = openDir(dirPath);
-    if (fd < 0) return failureOf(errno);
-    DIR* dir = ::fdopendir(fd);
-    if (dir == nullptr) {
-      const int err = errno;
-      ::close(fd);
-      return failureOf(err);
-    }
-    struct stat self, parent;
-    isRoot = ::fstat(fd, &self) == 0 && ::fstatat(fd, "..", &parent, 0) == 0 && sameFile(self, parent);
-    for (;;) {
-      errno = 0;
-      const dirent* e = ::readdir(dir);
-      if (e == nullptr) break;
-      if (dos_isdotentry(e->d_name)) continue;
-      HostEntry entry;
-      entry.name = e->d_name;
-      entry.kind = kindOfListing(e->d_type);
-      entry.hidden = hiddenName(entry.name);
-      entries.push_back(std::move(entry));
-    }
-    const int err = errno;
-    ::closedir(dir);
-    return err != 0 ? failureOf(err) : Outcome::ok;
+    return readEntries(dirPath, entries, &isRoot);
+  }
+
+  Outcome listNames(const std::string& dirPath, std::vector<HostEntry>& entries) override {
+    return readEntries(dirPath, entries, nullptr);
   }
 
   HostStatus status(const std::string& path) override {
@@ -393,20 +397,51 @@ class PosixHost final : public Host {
     return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
   }
 
-  void willRead(const std::string& path) override { readAheadHint(path); }
+  void willRead(const std::string& path) override {
+    dirs_.announce(path);
+    readAheadHint(path);
+  }
 
  private:
+  // The entries of `dirPath`; whether it is a root too, when asked.
+  Outcome readEntries(const std::string& dirPath, std::vector<HostEntry>& entries, bool* isRoot) {
+    const int fd = openDir(dirPath);
+    if (fd < 0) return failureOf(errno);
+    DIR* dir = ::fdopendir(fd);
+    if (dir == nullptr) {
+      const int err = errno;
+      ::close(fd);
+      return failureOf(err);
+    }
+    struct stat self, parent;
+    if (isRoot != nullptr)
+      *isRoot = ::fstat(fd, &self) == 0 && ::fstatat(fd, "..", &parent, 0) == 0 && sameFile(self, parent);
+    for (;;) {
+      errno = 0;
+      const dirent* e = ::readdir(dir);
+      if (e == nullptr) break;
+      if (dos_isdotentry(e->d_name)) continue;
+      HostEntry entry;
+      entry.name = e->d_name;
+      entry.kind = kindOfListing(e->d_type);
+      entry.hidden = hiddenName(entry.name);
+      entries.push_back(std::move(entry));
+    }
+    const int err = errno;
+    ::closedir(dir);
+    return err != 0 ? failureOf(err) : Outcome::ok;
+  }
+
   // Opens `path` from the handle of its directory when it has one, else as a
   // whole; -1 with errno set when it cannot be opened.
   int openInDir(const std::string& path, int flags) {
     dos_slashpath(path, hostPath_);
-    const std::size_t slash = hostPath_.rfind('/');
-    if (slash != std::string::npos && slash > 0 && slash + 1 < hostPath_.size() &&
-        hostPath_.size() - slash < kOneCall) {
-      leaf_.assign(hostPath_, slash + 1, std::string::npos);
-      hostPath_.erase(slash + 1);
+    const std::size_t cut = DirHandles::dirLength(hostPath_);
+    if (cut > 0) {
+      leaf_.assign(hostPath_, cut, std::string::npos);
+      hostPath_.erase(cut);
       const int dir = dirs_.handleOf(hostPath_);
-      return dir < 0 ? -1 : ::openat(dir, leaf_.c_str(), flags);
+      if (dir != -2) return dir < 0 ? -1 : ::openat(dir, leaf_.c_str(), flags);
     }
     if (!at_.reach(path)) return -1;
     return ::openat(at_.base(), at_.leaf(), flags);

@@ -81,15 +81,17 @@ void take(Pool& p, std::string& path) {
 }
 
 // Asks the kernel to read the head of the regular file that `hostPath` names.
-// The file is opened as the comparison will open it a moment later: without
-// waiting (a FIFO would open at once), its kind checked on the handle, and
-// nothing but a regular file read. A link is not followed: the listing named a
-// regular file, and a name that has since become a link is left alone.
+// Nothing but a regular file is opened: the name's status comes first (a FIFO
+// opened even for a moment would let its writer go on), links are not
+// followed (the listing named a regular file, and a name that has become a
+// link since is left alone), the open does not wait, and the kind is checked
+// once more on the handle.
 void readHead(const std::string& hostPath) {
+  struct stat st;
+  if (::lstat(hostPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0) return;
   const int fd = ::open(hostPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return;
-  struct stat st;
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
     ::posix_fadvise(fd, 0, st.st_size < kHead ? st.st_size : kHead, POSIX_FADV_WILLNEED);
   ::close(fd);
 }

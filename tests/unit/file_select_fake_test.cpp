@@ -4,6 +4,8 @@
 // in case, and paths far deeper than any host takes in one call.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -268,6 +270,164 @@ TEST_F(FakeTree, WalkVisitsAndSpellsTheFakeTree) {
   EXPECT_EQ(qel_pathtype("top\\F"), 1);
   EXPECT_EQ(qel_pathtype("top\\fifo"), 0);
   EXPECT_EQ(qel_pathtype("\\"), -1);
+}
+
+// Read-ahead: a search for files tells the host which files it will deliver
+// next, and the host learns where their namesakes are opened. The hints are
+// recorded by the fake and never change what the pass compares.
+class FakeReadAhead : public FakeTree {
+ protected:
+  static std::string nth(int k) {
+    char name[16];
+    std::snprintf(name, sizeof name, "f%03d", k);
+    return name;
+  }
+
+  // "a" and "b" with `n` files f000... each and a hidden file, a link to f000
+  // and a subdirectory; "a" has a FIFO too. Without /S that makes n + 2 pairs.
+  void bigTwins(int n) {
+    std::vector<std::string> files{".hidden"};
+    for (int k = 0; k < n; ++k) files.push_back(nth(k));
+    twins(files);
+    for (const char* top : {"a", "b"}) {
+      fake.link("f000", std::string(top) + "/link");
+      fake.dir(std::string(top) + "/sub");
+      fake.file(std::string(top) + "/sub/inner", "x\n");
+    }
+    fake.special("a/fifo");
+  }
+
+  // The opens of a pass over bigTwins(n), in the order of the search.
+  static std::vector<std::string> pairOrder(int n) {
+    std::vector<std::string> order{"a\\.hidden", "b\\.hidden"};
+    for (int k = 0; k < n; ++k) {
+      order.push_back("a\\" + nth(k));
+      order.push_back("b\\" + nth(k));
+    }
+    order.insert(order.end(), {"a\\link", "b\\link"});
+    return order;
+  }
+
+  static bool has(const std::vector<std::string>& list, const std::string& item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+  }
+
+  // Checks at every open that a regular file was hinted before it (a link is
+  // typed only when its turn comes, and is never hinted), and records how far
+  // the hints ran ahead of the compare: hints of files not yet opened.
+  void watchHints() {
+    most_ = 0;
+    fake.beforeOpen = [this](const std::string& path) {
+      std::size_t ahead = 0;
+      for (const std::string& h : fake.hinted)
+        if (h != path && !has(fake.opened, h)) ++ahead;
+      if (path.find("link") == std::string::npos) {
+        EXPECT_TRUE(has(fake.hinted, path)) << path << " opened without a hint";
+      }
+      most_ = std::max(most_, ahead);
+    };
+  }
+
+  std::size_t most_ = 0;
+};
+
+TEST_F(FakeReadAhead, HintsTheNextFilesOfTheSearchAndTheirNamesakesAndNothingElse) {
+  bigTwins(300);
+  watchHints();
+  const Pass pass = run({"/Q3", "a", "b"});
+  EXPECT_EQ(pass.result, 0);
+  EXPECT_EQ(pass.err, "\n** summary: 302 pairs compared -- same 302, different 0, missing 0\n");
+  // The compare opens every pair in the order of the search, as without hints.
+  EXPECT_EQ(fake.opened, pairOrder(300));
+  // Each regular file is hinted once before its open; nothing else is hinted:
+  // no FIFO, no directory, no link, nothing of the walk.
+  std::vector<std::string> hinted = fake.hinted, opened = fake.opened;
+  opened.erase(std::remove(opened.begin(), opened.end(), "a\\link"), opened.end());
+  opened.erase(std::remove(opened.begin(), opened.end(), "b\\link"), opened.end());
+  std::sort(hinted.begin(), hinted.end());
+  std::sort(opened.begin(), opened.end());
+  EXPECT_EQ(hinted, opened);
+  // Bounded, and ahead: tens of files, in both directories, are hinted and not
+  // yet read, never the whole directory.
+  EXPECT_GE(most_, 32u);
+  EXPECT_LE(most_, 80u);
+}
+
+TEST_F(FakeReadAhead, HintsNothingForASingleCompareNorForTheWalk) {
+  bigTwins(40);
+  run({"/Q3", "a\\f001", "b\\f001"});
+  EXPECT_TRUE(fake.hinted.empty());
+  // With /S the walk lists every directory for its subdirectories: only the
+  // searches for the files to compare hint them.
+  const Pass pass = run({"/S", "/Q3", "a", "b"});
+  EXPECT_EQ(pass.err, "\n** summary: 43 pairs compared -- same 43, different 0, missing 0\n");
+  std::vector<std::string> hinted = fake.hinted;
+  std::sort(hinted.begin(), hinted.end());
+  EXPECT_EQ(std::adjacent_find(hinted.begin(), hinted.end()), hinted.end()) << "a file hinted twice";
+  for (const std::string& h : hinted) EXPECT_TRUE(has(fake.opened, h)) << h;
+  EXPECT_TRUE(has(fake.hinted, "b\\sub\\inner"));
+}
+
+TEST_F(FakeReadAhead, FollowsTheNamesakesWhereverTheyAreOpened) {
+  // With /2 the newer file is opened first: the namesakes' directory is found
+  // all the same, and a file missing there is hinted, which changes no result.
+  bigTwins(60);
+  fake.remove("b/f040");
+  for (int k = 0; k < 60; ++k)
+    if (k != 40) fake.file("a/" + nth(k), nth(k) + "\n", 100);
+  watchHints();
+  const Pass pass = run({"/Q3", "/2", "/C2", "a", "b"});
+  EXPECT_NE(pass.out.find("identical: b\\f000 and a\\f000\n"), std::string::npos);
+  EXPECT_NE(pass.out.find("not found: b\\f040\n"), std::string::npos);
+  EXPECT_EQ(pass.err, "\n** summary: 62 pairs compared -- same 61, different 0, missing 1\n");
+  EXPECT_TRUE(has(fake.hinted, "b\\f059"));
+  EXPECT_LE(most_, 80u);
+}
+
+TEST_F(FakeReadAhead, ComparesWhatIsThereAtTheOpenNotWhatWasHinted) {
+  // Once the compare has reached f010, the files up to f042 and their
+  // namesakes have been hinted. What happens to them after their hint is what
+  // the compare finds.
+  struct Case {
+    const char* what;
+    std::function<void(dos::FakeHost&)> change;
+    const char* line;  // the report line of the changed pair
+    const char* summary;
+  };
+  const Case cases[] = {
+      {"changed in a", [](dos::FakeHost& h) { h.file("a/f020", "new\n"); },
+       "different: a\\f020 and b\\f020\n", "same 101, different 1, missing 0"},
+      {"grown in b", [](dos::FakeHost& h) { h.append("b/f020", "more\n"); },
+       "different: a\\f020 and b\\f020\n", "same 101, different 1, missing 0"},
+      {"gone from b", [](dos::FakeHost& h) { h.remove("b/f020"); },
+       "not found: b\\f020\n", "same 101, different 0, missing 1"},
+      {"a directory in b", [](dos::FakeHost& h) { h.remove("b/f020"); h.dir("b/f020"); },
+       "not found: b\\f020\n", "same 101, different 0, missing 1"},
+      {"a FIFO in b", [](dos::FakeHost& h) { h.remove("b/f020"); h.special("b/f020"); },
+       "not found: b\\f020\n", "same 101, different 0, missing 1"},
+      {"made equal", [](dos::FakeHost& h) { h.file("a/f020", "same\n"); h.file("b/f020", "same\n"); },
+       "identical: a\\f020 and b\\f020\n", "same 102, different 0, missing 0"},
+  };
+  for (const Case& c : cases) {
+    fake.remove("a");
+    fake.remove("b");
+    bigTwins(100);
+    fake.hinted.clear();
+    fake.opened.clear();
+    bool changed = false;
+    fake.beforeOpen = [&](const std::string& path) {
+      if (path != "a\\f010" || changed) return;
+      EXPECT_TRUE(has(fake.hinted, "b\\f020")) << c.what;
+      c.change(fake);
+      changed = true;
+    };
+    const Pass pass = run({"/Q3", "/C2", "a", "b"});
+    EXPECT_TRUE(changed) << c.what;
+    EXPECT_NE(pass.out.find(c.line), std::string::npos) << c.what;
+    EXPECT_EQ(pass.err, std::string("\n** summary: 102 pairs compared -- ") + c.summary + "\n") << c.what;
+    EXPECT_EQ(fake.opened, pairOrder(100)) << c.what;
+    EXPECT_EQ(fake.openHandles(), 0u) << c.what;
+  }
 }
 
 }  // namespace
