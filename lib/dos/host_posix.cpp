@@ -13,6 +13,7 @@
 #include <chrono>
 #include <climits>
 #include <cstdlib>
+#include <new>
 
 #include "dos/dos_host.h"
 #include "dos/dos_pattern.h"
@@ -29,6 +30,8 @@ constexpr int kDirWalkFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 
 // The longest path handed to one call: below the host's limit, with room to spare.
 constexpr std::size_t kOneCall = PATH_MAX / 2;
+// A file at least this long is told to the kernel as read in sequence.
+constexpr std::uint64_t kLongFile = 1 << 20;
 
 // A descriptor closed when it goes out of scope.
 class Fd {
@@ -355,6 +358,10 @@ class PosixHost final : public Host {
     file.size = file.sized ? static_cast<std::uint64_t>(st.st_size) : 0;
     file.handle = fd.release();
     if (file.sized && file.size > 0) probes_.watch(file.handle);
+#ifdef POSIX_FADV_SEQUENTIAL
+    // A long file is read from start to end: the kernel may read further ahead.
+    if (file.size >= kLongFile) ::posix_fadvise(file.handle, 0, 0, POSIX_FADV_SEQUENTIAL);
+#endif
     return Outcome::ok;
   }
 
@@ -397,8 +404,14 @@ class PosixHost final : public Host {
     return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
   }
 
+  // A hint is never needed for a result: one that cannot be kept for lack of
+  // memory is dropped.
   void willRead(const std::string& path) override {
-    dirs_.announce(path);
+    try {
+      dirs_.announce(path);
+    } catch (const std::bad_alloc&) {
+      dirs_.forget();
+    }
     readAheadHint(path);
   }
 

@@ -4,6 +4,7 @@
 #include "dos/dos.h"
 #include "dos/dos_pattern.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -133,6 +134,67 @@ TEST(DosOpenRead, OpensPipesAndDevicesAsStreamsOnly) {
   EXPECT_EQ(dos::readfile(file.handle, buf, sizeof buf), 0);
   dos::closefile(file.handle);
   EXPECT_EQ(dos::openread("dir", dos::OpenMode::stream, file), dos::Outcome::wrongKind);
+}
+
+// The whole of a file through openread and readfile, `chunk` bytes a read.
+std::string readAll(const char* name, std::size_t chunk = 65536) {
+  dos::OpenFile file;
+  if (dos::openread(name, dos::OpenMode::regularOnly, file) != dos::Outcome::ok) return "(no open)";
+  std::string text, buf(chunk, '\0');
+  for (long n; (n = dos::readfile(file.handle, &buf[0], chunk)) > 0;) text.append(buf, 0, static_cast<std::size_t>(n));
+  dos::closefile(file.handle);
+  return text;
+}
+
+// Runs a search for the files of `pattern` to its end, as a group compare does.
+void searchAll(const char* pattern) {
+  dos::find_t rec;
+  for (int rc = dos::_dos_findfirst(pattern, DOS_A_HIDDEN, &rec); rc == 0; rc = dos::_dos_findnext(&rec)) {
+  }
+  dos::_dos_findclose(&rec);
+}
+
+TEST(DosOpenRead, OpensEachFileByNameAlsoFromTheSearchedDirectory) {
+  // The files of a search are opened from a handle of their directory: what
+  // the name holds at the open is what is read, and a directory put in the
+  // place of the old one is the one read after the next search lists it.
+  ScratchTree tree;
+  tree.dir("sub");
+  tree.file("sub/f", "one\n");
+  tree.file("sub/g", "g\n");
+  searchAll("sub\\*.*");
+  EXPECT_EQ(readAll("sub\\f"), "one\n");
+  tree.file("sub/f.new", "two\n");
+  ASSERT_EQ(::rename("sub/f.new", "sub/f"), 0);
+  EXPECT_EQ(readAll("sub\\f"), "two\n");
+  ASSERT_EQ(::unlink("sub/g"), 0);
+  EXPECT_EQ(readAll("sub\\g"), "(no open)");
+  ASSERT_EQ(::rename("sub", "old"), 0);
+  tree.dir("sub");
+  tree.file("sub/f", "three\n");
+  searchAll("sub\\*.*");
+  EXPECT_EQ(readAll("sub\\f"), "three\n");
+  EXPECT_EQ(readAll("old\\f"), "two\n");
+  searchAll("*.*");  // lets the directory handles go before the tree does
+}
+
+TEST(DosReadFile, ReadsAFileThatIsNotInMemoryAsAnyOther) {
+  // Reads first ask not to wait for the disk: a file evicted from memory, or
+  // only partly in it, reads as it does from memory, in reads of any size.
+  ScratchTree tree;
+  std::string text;
+  for (int k = 0; text.size() < (3u << 20); ++k) text += "line " + std::to_string(k) + "\n";
+  tree.file("big", text);
+  const int fd = ::open("big", O_RDONLY);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::fsync(fd), 0);
+  ASSERT_EQ(::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED), 0);
+  EXPECT_EQ(readAll("big", 70001), text);
+  ASSERT_EQ(::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED), 0);
+  char middle[4096];
+  ASSERT_EQ(::pread(fd, middle, sizeof middle, 1 << 20), static_cast<ssize_t>(sizeof middle));
+  ::close(fd);
+  EXPECT_EQ(readAll("big", 1 << 20), text);
 }
 
 TEST(DosClock, CountsMillisecondsForward) {
