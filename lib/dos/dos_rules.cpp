@@ -179,6 +179,25 @@ void hintAhead(Search& s) {
   }
 }
 
+// The directory of the latest search whose namesakes were opened elsewhere,
+// and that other directory.
+std::string pairedDir, pairedTwin;
+
+// Where the namesakes of the files of a new search in `dir` will be opened, as
+// the latest pair of directories shows: "a\x\" paired with "b\x\" pairs
+// "a\y\" with "b\y\". False when that pair says nothing about `dir`.
+bool predictTwin(const std::string& dir, std::string& twin) {
+  std::size_t a = pairedDir.size(), b = pairedTwin.size();
+  while (a > 0 && b > 0 && pairedDir[a - 1] == pairedTwin[b - 1]) --a, --b;
+  // The part they share starts at a separator; before it each has its own.
+  while (a < pairedDir.size() && !dos_issep(pairedDir[a])) ++a, ++b;
+  if (a == 0 || b == 0 || a == pairedDir.size() || dir.size() <= a ||
+      dir.compare(0, a, pairedDir, 0, a) != 0 || !dos_issep(dir[a]))
+    return false;
+  twin.assign(pairedTwin, 0, b).append(dir, a, std::string::npos);
+  return true;
+}
+
 // The files of a search are compared with their namesakes in another
 // directory: when a file of the name the search delivered last is opened
 // outside the search's directory, that directory is where the namesakes of
@@ -194,6 +213,8 @@ void followTwin(const std::string& path) {
   if (path.compare(0, dirLen, s.dir) == 0 || path.compare(0, dirLen, s.twin) == 0) return;
   try {
     s.twin.assign(path, 0, dirLen);
+    pairedDir = s.dir;
+    pairedTwin = s.twin;
   } catch (const std::bad_alloc&) {
     hintsFailed = true;
     return;
@@ -235,7 +256,14 @@ int _dos_findfirst(const char* pattern, unsigned attrib, find_t* rec) {
   const int status = listMatches(split.dir, split.name, *search);
   if (status != 0) return status;
   search->dir = std::move(split.dir);
-  if (findsFilesToRead(attrib)) reading = search.get();
+  if (findsFilesToRead(attrib)) {
+    reading = search.get();
+    try {
+      if (!hintsFailed && !predictTwin(search->dir, search->twin)) search->twin.clear();
+    } catch (const std::bad_alloc&) {
+      hintsFailed = true;
+    }
+  }
   rec->search = std::move(search);
   return _dos_findnext(rec);
 }

@@ -358,8 +358,14 @@ TEST_F(FakeReadAhead, HintsNothingForASingleCompareNorForTheWalk) {
   run({"/Q3", "a\\f001", "b\\f001"});
   EXPECT_TRUE(fake.hinted.empty());
   // With /S the walk lists every directory for its subdirectories: only the
-  // searches for the files to compare hint them.
+  // searches for the files to compare hint them. The namesakes in b\sub are
+  // hinted with the files of a\sub, before either is opened: a\ pairs with b\.
+  bool namesakeFirst = false;
+  fake.beforeOpen = [&](const std::string& path) {
+    if (path == "a\\sub\\inner") namesakeFirst = has(fake.hinted, "b\\sub\\inner");
+  };
   const Pass pass = run({"/S", "/Q3", "a", "b"});
+  EXPECT_TRUE(namesakeFirst);
   EXPECT_EQ(pass.err, "\n** summary: 43 pairs compared -- same 43, different 0, missing 0\n");
   std::vector<std::string> hinted = fake.hinted;
   std::sort(hinted.begin(), hinted.end());
