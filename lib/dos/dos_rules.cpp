@@ -42,8 +42,10 @@ namespace {
 Host* installedHost = nullptr;
 
 // How many entries ahead of the one it delivers a search for files tells the
-// host that they will be read soon.
-constexpr std::size_t kReadAhead = 32;
+// host that they will be read soon. On the bench tree read cold, 16, 32 and 64
+// did alike while the disk was quiet; with other work on it 64 did best, 128
+// no better.
+constexpr std::size_t kReadAhead = 64;
 
 // The search whose files are being read: the latest search for files only.
 Search* reading = nullptr;

@@ -21,8 +21,8 @@
 namespace dos {
 namespace {
 
-// Hints kept: the rules hint 33 entries ahead in each of two directories.
-constexpr std::size_t kKept = 128;
+// Hints kept: the rules hint 65 entries ahead in each of two directories.
+constexpr std::size_t kKept = 256;
 // Readers. The kernel reads on its own once asked, so that a reader seldom
 // waits; more readers only contend with the comparing thread for the same
 // directories and descriptors (measured: two beat one, four and eight).

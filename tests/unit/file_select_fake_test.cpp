@@ -350,10 +350,10 @@ TEST_F(FakeReadAhead, HintsTheNextFilesOfTheSearchAndTheirNamesakesAndNothingEls
   // Bounded, and ahead: tens of files, in both directories, are hinted and not
   // yet read, never the whole directory.
   EXPECT_GE(most_, 32u);
-  EXPECT_LE(most_, 80u);
+  EXPECT_LE(most_, 160u);
 }
 
-TEST_F(FakeReadAhead, HintsNothingForASingleCompareNorForTheWalk) {
+TEST_F(FakeReadAhead, HintsOnlyTheFilesToCompareAndTheirNamesakesAhead) {
   bigTwins(40);
   run({"/Q3", "a\\f001", "b\\f001"});
   EXPECT_TRUE(fake.hinted.empty());
@@ -387,11 +387,11 @@ TEST_F(FakeReadAhead, FollowsTheNamesakesWhereverTheyAreOpened) {
   EXPECT_NE(pass.out.find("not found: b\\f040\n"), std::string::npos);
   EXPECT_EQ(pass.err, "\n** summary: 62 pairs compared -- same 61, different 0, missing 1\n");
   EXPECT_TRUE(has(fake.hinted, "b\\f059"));
-  EXPECT_LE(most_, 80u);
+  EXPECT_LE(most_, 160u);
 }
 
 TEST_F(FakeReadAhead, ComparesWhatIsThereAtTheOpenNotWhatWasHinted) {
-  // Once the compare has reached f010, the files up to f042 and their
+  // Once the compare has reached f010, the files up to f074 and their
   // namesakes have been hinted. What happens to them after their hint is what
   // the compare finds.
   struct Case {
