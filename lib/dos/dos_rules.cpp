@@ -2,6 +2,8 @@
 // entries a search delivers and in what order, "." and "..", hidden entries and
 // directories by the search attributes, the root that is never found by name,
 // and names found without regard to case when the exact name is not there.
+// A search for files also tells the host which of them it will deliver next,
+// and where their namesakes will be opened, so that a host may read them ahead.
 #include <algorithm>
 #include <cerrno>
 #include <new>

@@ -1,7 +1,9 @@
 // The POSIX host. DOS paths become host paths here and nowhere else: "\" turns
 // into "/", a drive prefix names the one file system ("d:\x" is "/x", "d:x" is
 // "x"). A path longer than the host takes in one call is reached from the handle
-// of a directory on its way, so that no depth is too deep.
+// of a directory on its way, so that no depth is too deep. The files of a search
+// are opened from a handle of their directory, and the first read that would
+// wait for the disk starts the read-ahead (posix_readahead.cpp).
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
