@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
 #include <condition_variable>
 #include <mutex>
@@ -30,6 +31,8 @@ constexpr int kReaders = 2;
 // Hints that wake a reader: a wake costs the comparing thread far more than
 // keeping a hint does.
 constexpr std::size_t kBatch = 8;
+// How long a waiting reader sleeps before it looks for hints by itself.
+constexpr std::chrono::milliseconds kPatience{1};
 // The head of a file that one hint reads: enough to start the comparison; the
 // kernel's own read-ahead follows the comparison's reads from there on.
 constexpr off_t kHead = 1 << 20;
@@ -67,12 +70,15 @@ void keep(Pool& p, const std::string& dosPath) {
   ++p.count;
 }
 
-// Waits for the oldest hint and takes it into `path`.
+// Waits for the oldest hint and takes it into `path`. A waiting reader also
+// looks for hints every kPatience on its own: the last hints of a directory
+// make no full batch, and would otherwise wait for the next directory's.
 void take(Pool& p, std::string& path) {
   std::unique_lock<std::mutex> hold(p.lock);
   if (p.count == 0) {
     ++p.idle;
-    p.wake.wait(hold, [&p] { return p.count > 0; });
+    while (!p.wake.wait_for(hold, kPatience, [&p] { return p.count > 0; })) {
+    }
     --p.idle;
   }
   path.swap(p.kept[p.first]);
