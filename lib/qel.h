@@ -51,6 +51,15 @@ void qel_checkoutput();
 /// Writes out what standard output holds, then checks it as qel_checkoutput.
 void qel_flushoutput();
 
+/// Replaces the process exit that ends a run after a failure or the help text
+/// (null: std::exit again), for a driver that runs the program in its own
+/// process. `end` must not return; if it does, the process exits all the same.
+void qel_setexit(void (*end)(int exitCode));
+/// Puts the library's state of a run back to its start: no banner shown, no
+/// write error reported, no debug log, quietness level 0. For a driver that
+/// runs the program again in the same process.
+void qel_resetrun();
+
 /// Reports a failure on standard error and ends the process with `exitCode`.
 [[noreturn]] void qel_fail(int kind, int exitCode, const char* fmt, ...) QEL_PRINTF(3, 4);
 /// Reports that memory ran out in `sourceFile` at `sourceLine`; exit code 253.

@@ -15,6 +15,7 @@ FILE* debugStream = nullptr;
 int quietLevel = 0;
 bool bannerShown = false;
 bool reportLost = false;  // the write error is being reported
+void (*exitHandler)(int) = nullptr;
 
 // Before anything goes to standard error, what standard output holds goes out,
 // so that lines of both streams keep the order in which they were written. Only
@@ -26,6 +27,11 @@ FILE* inOrder(FILE* out) {
     qel_checkoutput();
   }
   return out;
+}
+
+[[noreturn]] void endRun(int exitCode) {
+  if (exitHandler != nullptr) exitHandler(exitCode);
+  std::exit(exitCode);
 }
 
 int indentWidth() { return static_cast<int>(std::strlen(progName)) + 5; }
@@ -57,6 +63,15 @@ void qel_setidentity(const char* name, const char* version, const char* envVar,
 const char* qel_progname() { return progName; }
 const char* qel_envvarname() { return envVarName; }
 void qel_setquiet(int level) { quietLevel = level; }
+void qel_setexit(void (*end)(int exitCode)) { exitHandler = end; }
+
+void qel_resetrun() {
+  qel_debugclose();
+  bannerShown = false;
+  reportLost = false;
+  quietLevel = 0;
+}
+
 FILE* qel_debugstream() { return debugStream; }
 void qel_setdebugstream(FILE* stream) { debugStream = stream; }
 bool qel_debugon() { return debugStream != nullptr; }
@@ -116,7 +131,7 @@ void qel_fail(int kind, int exitCode, const char* fmt, ...) {
                 "     Please check the user guide, or type '%s /? | more' for instant help.\n",
                 progName);
   qel_debugclose();
-  std::exit(exitCode);
+  endRun(exitCode);
 }
 
 void qel_nomemory(const char* sourceFile, int sourceLine, const char* fmt, ...) {
@@ -129,7 +144,7 @@ void qel_nomemory(const char* sourceFile, int sourceLine, const char* fmt, ...) 
   qel_vfprintf(stderr, fmt, ap);
   va_end(ap);
   qel_fputs("\n", stderr);
-  std::exit(QEL_EXIT_NOMEMORY);
+  endRun(QEL_EXIT_NOMEMORY);
 }
 
 void qel_vwarn(int level, const char* fmt, va_list ap) {

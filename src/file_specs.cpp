@@ -100,6 +100,8 @@ void logFilespecs() {
 void freeFilespecs() {
   std::free(filespecs);
   filespecs = nullptr;
+  firstSpec = nullptr;
+  filespecCount = 0;
 }
 
 void normalizeDir(std::string& dir) {

@@ -94,6 +94,11 @@ int massage(int len, unsigned char* out) {
 
 }  // namespace
 
+void resetChopCounts() {
+  longestChop = 0;
+  pairTruncated = 0;
+}
+
 int readLine(Window& w, int& truncated) {
   if (w.atEof) return 0;
   const int len = op.binary ? readRecord(w) : readTextLine(w, truncated);

@@ -10,6 +10,9 @@ extern qel_count longestChop;
 /// Some line of the current pair was chopped.
 extern int pairTruncated;
 
+/// Nothing chopped yet, as at start-up; for a driver that runs the program again.
+void resetChopCounts();
+
 /// Appends the next line or record of the file; 0 at its end. A chopped line
 /// sets `truncated`.
 int readLine(Window& w, int& truncated);

@@ -58,6 +58,12 @@ void makeTempLine() {
     qel_nomemory("zarn_line", __LINE__, "can't make temp buffer for reading lines");
 }
 
+void releaseLineStore() {
+  std::free(tempLine);
+  tempLine = nullptr;
+  firstRecord = true;
+}
+
 LineRec* newLineRec(int index) {
   computeSizes();
   if (firstRecord) {

@@ -19,6 +19,9 @@ struct LineRec {
 extern unsigned char* tempLine;
 
 void makeTempLine();
+/// Releases the temporary read buffer; the blocks of a later run are laid out
+/// for the settings of that run.
+void releaseLineStore();
 /// A new block for slot `index` (named only when memory runs out).
 LineRec* newLineRec(int index);
 void freeLineRec(LineRec* rec);

@@ -1,17 +1,7 @@
-// The run of zarn: identity, options, file specs, the line store, every
-// comparison, and the exit code.
+// The program entry: the build's identity, standard output's buffer, and the run.
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <new>
 
-#include "file_select.h"
-#include "line_reader.h"
-#include "line_store.h"
-#include "options.h"
-#include "qel.h"
-#include "qel_options.h"
-#include "window.h"
+#include "run_sequence.h"
 
 // The build gives the identity from the project (cmake/build_identity.cmake).
 #if !defined(ZARN_VERSION) || !defined(ZARN_YEAR) || !defined(ZARN_BUILD_DATE) || \
@@ -27,63 +17,10 @@ const char copyright[] = "Copyright (c) " ZARN_YEAR " The zarn authors";
 // by line after it.
 char outputBuffer[64 * 1024];
 
-void warnTruncation() {
-  if (longestChop == 0) return;
-  if (op.quiet <= 2) qel_fputs("\n", stderr);
-  const qel_count needed = longestChop + static_cast<qel_count>(op.width);
-  // Advice the option would refuse is no advice: past the widest width it names
-  // that one, and says what becomes of the longer lines.
-  if (needed <= static_cast<qel_count>(maxWidth))
-    qel_warn(2, "lines were truncated -- use /W%" PRIu64 " for complete comparison\n", needed);
-  else
-    qel_warn(2,
-             "lines were truncated -- use /W%d for the most complete comparison; longer lines "
-             "are compared in their first %d characters\n",
-             maxWidth, maxWidth);
-}
-
-int run(int argc, char** argv) {
-  std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
-  qel_setidentity("zarn", ZARN_VERSION, "QEL_ZARN", copyright);
-  setDefaultOptions();
-  qel_envoptions(parseOption);
-  // "--" alone ends the options: every later argument is a file spec, the one
-  // way to name a path that begins with "/" on a POSIX host.
-  bool optionsEnded = false;
-  for (int i = 1; i < argc; ++i) {
-    if (!optionsEnded && std::strcmp(argv[i], "--") == 0)
-      optionsEnded = true;
-    else if (optionsEnded || parseOption(argv[i], 0) == 0)
-      addFilespec(argv[i], argc - i);
-  }
-  qel_debugheader("CC", ZARN_BUILD_DATE, ZARN_BUILD_TIME, argc, argv);
-  reconcileOptions();
-  analyzeFilespecs(op.subdirs);
-  qel_banner(nullptr);
-  if (op.debug) {
-    reportOptions();
-    logFilespecs();
-  }
-  makeTempLine();
-  allocateWindows();
-  const int exitCode = compareFiles() ? op.exitOnDiff : op.exitOnSame;
-  warnTruncation();
-  releaseWindows();
-  std::free(tempLine);
-  freeFilespecs();
-  qel_debugclose();
-  qel_flushoutput();
-  return exitCode;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Memory that runs out where no message of its own was given (the standard
-  // library's allocations) ends the run as every allocation failure does.
-  try {
-    return run(argc, argv);
-  } catch (const std::bad_alloc&) {
-    qel_nomemory("zarn", __LINE__, "can't allocate memory");
-  }
+  std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
+  return runZarn(argc, argv,
+                 BuildIdentity{ZARN_VERSION, copyright, ZARN_BUILD_DATE, ZARN_BUILD_TIME});
 }

@@ -30,6 +30,11 @@ void setDefaultOptions() {
   std::memset(optstate::letterFlags, 0, sizeof optstate::letterFlags);
 }
 
+void resetOptions() {
+  setDefaultOptions();
+  optstate::lineNumZeroPad = 0;
+}
+
 bool isMassaging() { return op.collapseBlanks != 0 || op.ignoreCase != 0; }
 
 bool keepsOriginal() { return op.showMassaged == 0 && isMassaging(); }

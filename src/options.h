@@ -35,6 +35,9 @@ constexpr int maxWidth = 32764;
 
 /// Puts every setting back to its default (start-up, /Z, before the help text).
 void setDefaultOptions();
+/// The option module as at start-up: the defaults, and no /F read. For a
+/// driver that runs the program again in the same process.
+void resetOptions();
 /// Lines are changed before they are compared (/B or /I).
 bool isMassaging();
 /// The original text is kept beside the massaged one (massaging without /M).

@@ -32,7 +32,7 @@ extern Window buffA, buffB;
 /// Allocates both windows of the run (every slot's block, each input buffer);
 /// memory that runs out ends the run.
 void allocateWindows();
-/// Releases what allocateWindows took.
+/// Releases what allocateWindows took, also when it did not finish.
 void releaseWindows();
 /// Allocates the ring, the index and an input buffer of `bufferSize` of a
 /// window of op.lookAhead slots (their blocks come from placeBlock); false when

@@ -78,6 +78,10 @@ bool isterminal(int fd);
 /// Abnormal termination of the run-time: writes
 /// "\r\nabnormal program termination\r\n" to standard error and exits with code 3.
 [[noreturn]] void abnormalexit();
+/// Replaces the process exit of abnormalexit (null: std::_Exit again), for a
+/// driver that runs the program in its own process. `end` must not return; if
+/// it does, the process exits all the same.
+void setabnormalend(void (*end)(int exitCode));
 
 /// True when `path` names a pipe, socket or device: no file a search delivers,
 /// but one that a compare of one named pair may read as a stream.

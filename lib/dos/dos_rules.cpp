@@ -42,6 +42,7 @@ find_t::~find_t() = default;
 namespace {
 
 Host* installedHost = nullptr;
+void (*abnormalEnd)(int) = nullptr;
 
 // How many entries ahead of the one it delivers a search for files tells the
 // host that they will be read soon. On the bench tree read cold, 16, 32 and 64
@@ -326,8 +327,11 @@ void abnormalexit() {
   std::fflush(stdout);
   std::fputs("\r\nabnormal program termination\r\n", stderr);
   std::fflush(stderr);
+  if (abnormalEnd != nullptr) abnormalEnd(3);
   std::_Exit(3);
 }
+
+void setabnormalend(void (*end)(int exitCode)) { abnormalEnd = end; }
 
 bool isstream(const char* path) {
   static std::string buffer;

@@ -1,0 +1,81 @@
+// The run of zarn: identity, options, file specs, the line store, every
+// comparison, and the exit code.
+#include "run_sequence.h"
+
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+#include "file_select.h"
+#include "line_reader.h"
+#include "line_store.h"
+#include "options.h"
+#include "qel.h"
+#include "qel_options.h"
+#include "window.h"
+
+namespace {
+
+void warnTruncation() {
+  if (longestChop == 0) return;
+  if (op.quiet <= 2) qel_fputs("\n", stderr);
+  const qel_count needed = longestChop + static_cast<qel_count>(op.width);
+  // Advice the option would refuse is no advice: past the widest width it names
+  // that one, and says what becomes of the longer lines.
+  if (needed <= static_cast<qel_count>(maxWidth))
+    qel_warn(2, "lines were truncated -- use /W%" PRIu64 " for complete comparison\n", needed);
+  else
+    qel_warn(2,
+             "lines were truncated -- use /W%d for the most complete comparison; longer lines "
+             "are compared in their first %d characters\n",
+             maxWidth, maxWidth);
+}
+
+int run(int argc, char** argv, const BuildIdentity& identity) {
+  qel_setidentity("zarn", identity.version, "QEL_ZARN", identity.copyright);
+  setDefaultOptions();
+  qel_envoptions(parseOption);
+  // "--" alone ends the options: every later argument is a file spec, the one
+  // way to name a path that begins with "/" on a POSIX host.
+  bool optionsEnded = false;
+  for (int i = 1; i < argc; ++i) {
+    if (!optionsEnded && std::strcmp(argv[i], "--") == 0)
+      optionsEnded = true;
+    else if (optionsEnded || parseOption(argv[i], 0) == 0)
+      addFilespec(argv[i], argc - i);
+  }
+  qel_debugheader("CC", identity.date, identity.time, argc, argv);
+  reconcileOptions();
+  analyzeFilespecs(op.subdirs);
+  qel_banner(nullptr);
+  if (op.debug) {
+    reportOptions();
+    logFilespecs();
+  }
+  makeTempLine();
+  allocateWindows();
+  const int exitCode = compareFiles() ? op.exitOnDiff : op.exitOnSame;
+  warnTruncation();
+  releaseRun();
+  qel_flushoutput();
+  return exitCode;
+}
+
+}  // namespace
+
+int runZarn(int argc, char** argv, const BuildIdentity& identity) {
+  // Memory that runs out where no message of its own was given (the standard
+  // library's allocations) ends the run as every allocation failure does.
+  try {
+    return run(argc, argv, identity);
+  } catch (const std::bad_alloc&) {
+    qel_nomemory("zarn", __LINE__, "can't allocate memory");
+  }
+}
+
+void releaseRun() {
+  releaseWindows();
+  releaseLineStore();
+  freeFilespecs();
+  qel_debugclose();
+}
