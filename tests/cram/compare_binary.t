@@ -120,3 +120,37 @@ A record that differs under /I is shown as read, or folded with /M.
   1.2>xyz!
   2.2>xyz?
   ** The files are significantly different (1+1 lines in 1 block)
+
+A last record shorter than the width is found by its own bytes, not by what
+an earlier record left in its place: here two records of each file differ,
+two records agree again (a resync count of 1 confirms each), and the short
+last records, equal in both files, are no difference. Lengths below and above
+eight bytes.
+
+  $ for last in abc abcdefghi; do
+  >   printf 'PPPPPPPPPPaaaaaaaaaaSAMESAMESAXXXXXXXXXX%s' $last > s1.bin
+  >   printf 'QQQQQQQQQQbbbbbbbbbbSAMESAMESAYYYYYYYYYY%s' $last > s2.bin
+  >   "$ZARN" /Q1 /R /W10 /L20,1 s1.bin s2.bin
+  > done
+  
+  ** comparing (1) s1.bin and (2) s2.bin
+  
+  1.1>PPPPPPPPPP
+  1.2>aaaaaaaaaa
+  2.1>QQQQQQQQQQ
+  2.2>bbbbbbbbbb
+  
+  1.4>XXXXXXXXXX
+  2.4>YYYYYYYYYY
+  ** The files are significantly different (3+3 lines in 2 blocks)
+  
+  ** comparing (1) s1.bin and (2) s2.bin
+  
+  1.1>PPPPPPPPPP
+  1.2>aaaaaaaaaa
+  2.1>QQQQQQQQQQ
+  2.2>bbbbbbbbbb
+  
+  1.4>XXXXXXXXXX
+  2.4>YYYYYYYYYY
+  ** The files are significantly different (3+3 lines in 2 blocks)

@@ -67,3 +67,52 @@ Binary records over many reads: the last record holds what is left.
   $ "$ZARN" /R /W7 r1 r2 2>/dev/null | tail -2
   \*\* Time: \d+\.\d s    Blocks in file 1: 14286   file 2: 14286 (re)
   ** The files are identical.
+
+Files are read 128 KiB at a time. A last byte that lies just beyond a full
+read, or just before its end, is compared like any other: a change there, or a
+byte that only one file has, makes the files different, in text and in binary
+records alike.
+
+  $ awk 'BEGIN { for (i = 0; i < 40000; i++) printf "%07d\n", i }' > base
+  $ for n in 131071 131072 131073 131074 262145; do
+  >   head -c $((n - 1)) base > e1; cp e1 e2
+  >   printf x >> e1; printf y >> e2
+  >   echo "$n bytes: $("$ZARN" /Q3 e1 e2); $("$ZARN" /Q3 /R /W16 e1 e2)"
+  > done
+  131071 bytes: different: e1 and e2; different: e1 and e2
+  131072 bytes: different: e1 and e2; different: e1 and e2
+  131073 bytes: different: e1 and e2; different: e1 and e2
+  131074 bytes: different: e1 and e2; different: e1 and e2
+  262145 bytes: different: e1 and e2; different: e1 and e2
+  $ head -c 131072 base > s1; head -c 131073 base > s2
+  $ "$ZARN" /Q3 s1 s2; "$ZARN" /Q3 s2 s1; "$ZARN" /Q3 /R s2 s1
+  different: s1 and s2
+  different: s2 and s1
+  different: s2 and s1
+  $ "$ZARN" /Q1 e1 e2
+  
+  ** comparing (1) e1 and (2) e2
+  
+  1.32769>x
+  2.32769>y
+  ** The files are significantly different (1+1 lines in 1 block)
+
+Thousands of empty lines in a row are counted one by one: the line numbers of
+a block after them and the counts of the footer are those of the files.
+
+  $ awk 'BEGIN { for (i = 0; i < 10000; i++) print ""; print "a"; for (i = 0; i < 5000; i++) print "" }' > lf1
+  $ sed 's/^a$/b/' lf1 > lf2
+  $ "$ZARN" lf1 lf2 2>/dev/null
+  
+  ** comparing (1) lf1 and (2) lf2
+  
+  1.10001>a
+  2.10001>b
+  
+  \*\* Time: \d+\.\d s    Lines in file 1: 15001   file 2: 15001 (re)
+  ** The files are significantly different (1+1 lines in 1 block)
+  $ "$ZARN" /U lf1 lf2 2>/dev/null | sed -n '/^[0-9]/p'
+  10001c10001
+  $ "$ZARN" lf1 lf1 2>/dev/null | tail -2
+  \*\* Time: \d+\.\d s    Lines in file 1: 15001   file 2: 15001 (re)
+  ** The files are identical.

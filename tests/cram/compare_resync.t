@@ -218,3 +218,22 @@ line of each file.
   
   \*\* Time: \d+\.\d s    Lines in file 1: 9   file 2: 8 (re)
   ** The files are significantly different (4+3 lines in 2 blocks)
+
+A small look-ahead wraps its ring of lines over and over: with /L6, lines
+changed, inserted and deleted every few lines keep both windows busy through
+thousands of lines. The report, applied as a patch to file 1, gives file 2.
+
+  $ awk 'BEGIN { for (i = 1; i <= 3000; i++) {
+  >   k = (i * 37) % 11
+  >   print "l" i > "w1"
+  >   if (k == 0) print "c" i > "w2"
+  >   else if (k == 1) { print "l" i > "w2"; print "n" i > "w2" }
+  >   else if (k == 2) { print "l" i > "w2"; print "n" i > "w2"; print "m" i > "w2" }
+  >   else if (k != 3) print "l" i > "w2"
+  > } }'
+  $ "$ZARN" /U /Q1 /L6 w1 w2 > w.report
+  $ tail -1 w.report
+  ** The files are significantly different (816+1363 lines in 818 blocks)
+  $ sed '1,2d;$d' w.report > w.diff
+  $ patch --normal --batch --silent --fuzz=0 -o w.out w1 w.diff && cmp w.out w2 && echo rebuilt
+  rebuilt

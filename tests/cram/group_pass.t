@@ -213,3 +213,33 @@ pair starts its counts afresh.
   ** The files are significantly different (0+1 line in 1 block)
   
   ** summary: 2 pairs compared -- same 0, different 2, missing 0
+
+When /A stops a pair, the lines it had read beyond its last block are not
+carried into the next pair: that pair starts from empty windows, so an
+identical pair is identical and a different one is reported with its own
+lines.
+
+  $ mkdir stop1 stop2
+  $ printf 'a\nX1\nX2\nX3\nb\nc\nd\ne\nf\nY\ng\n' > stop1/1
+  $ printf 'a\nb\nc\nd\ne\nf\nZ\ng\n' > stop2/1
+  $ printf 'p\nq\nr\ns\n' > stop1/2; cp stop1/2 stop2/2
+  $ printf 'p\nq\nR\ns\nt\n' > stop1/3; printf 'p\nq\nr\ns\nt\n' > stop2/3
+  $ "$ZARN" /Q1 /A1 stop1 stop2
+  
+  ** comparing (1) stop1\1 and (2) stop2\1
+  
+  1.2>X1
+  1.3>X2
+  1.4>X3
+  ** The files are significantly different (3+0 lines in 1 block)
+  
+  ** comparing (1) stop1\2 and (2) stop2\2
+  ** The files are identical.
+  
+  ** comparing (1) stop1\3 and (2) stop2\3
+  
+  1.3>R
+  2.3>r
+  ** The files are significantly different (1+1 lines in 1 block)
+  
+  ** summary: 3 pairs compared -- same 1, different 2, missing 0
