@@ -76,7 +76,7 @@ std::size_t fillInput(InputBuffer& in, std::size_t want) {
     // A failing disk must not pass for the end of the file.
     if (n < 0) qel_fail(QEL_FAILURE, QEL_EXIT_FILE, "read error in %s", in.name);
     in.end += static_cast<std::size_t>(n);
-    in.offset += static_cast<unsigned long long>(n);
+    in.offset += static_cast<qel_count>(n);
     // Reaching that size is the end: no need to ask again for the zero bytes
     // that would confirm it.
     in.eof = n == 0 || (in.sized && in.offset == in.size);

@@ -5,6 +5,8 @@
 
 #include <cstddef>
 
+#include "qel.h"
+
 struct InputBuffer {
   int handle = -1;               ///< platform file handle, -1 when closed
   unsigned char* block = nullptr;///< the allocation
@@ -15,8 +17,8 @@ struct InputBuffer {
   std::size_t end = 0;           ///< one past the last byte read, from `data`
   bool eof = false;              ///< the file has no more bytes
   bool sized = false;            ///< a regular file: `size` is where it ends
-  unsigned long long size = 0;   ///< the file's size when it was opened
-  unsigned long long offset = 0; ///< bytes read from the file
+  qel_count size = 0;            ///< the file's size when it was opened
+  qel_count offset = 0;          ///< bytes read from the file
   const char* name = nullptr;    ///< for the read-error message
 };
 
