@@ -14,7 +14,11 @@ install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
 set(CPACK_PACKAGE_NAME zarn)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The zarn authors")
-set(CPACK_PACKAGE_CONTACT "The zarn authors <zarn@localhost>")
+# The maintainer named in the Debian package and its changelog: a packager
+# sets their own (-DZARN_MAINTAINER="Name <address>").
+set(ZARN_MAINTAINER "The zarn authors <zarn@example.org>" CACHE STRING
+    "Maintainer of the Debian package, as Name <mail address>")
+set(CPACK_PACKAGE_CONTACT "${ZARN_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_DESCRIPTION
     "zarn compares two text files line by line, or any two files as fixed-size
@@ -39,5 +43,23 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/deb_staged.cmake)
+
+# A package of the project's own (native) version carries its Debian changelog
+# as share/doc/zarn/changelog.gz: one entry for this version, dated at
+# configure time, or at SOURCE_DATE_EPOCH when it is set, so that the package
+# can be reproduced.
+string(TIMESTAMP zarn_changelog_date "%a, %d %b %Y %H:%M:%S +0000" UTC)
+set(ZARN_DEB_CHANGELOG ${PROJECT_BINARY_DIR}/packaging/changelog)
+file(WRITE ${ZARN_DEB_CHANGELOG}
+"zarn (${PROJECT_VERSION}) unstable; urgency=medium
+
+  * Release of zarn ${PROJECT_VERSION}.
+
+ -- ${ZARN_MAINTAINER}  ${zarn_changelog_date}
+")
+set(CPACK_ZARN_DEB_CHANGELOG ${ZARN_DEB_CHANGELOG})
+# The tool that takes the .comment section (the compiler's identification)
+# out of the packaged program.
+set(CPACK_ZARN_OBJCOPY "${CMAKE_OBJCOPY}")
 
 include(CPack)
