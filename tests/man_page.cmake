@@ -1,5 +1,6 @@
 # The manual page documents every option of the help text under the same
-# spelling, and it renders with no warning from groff or mandoc.
+# spelling, renders with no warning from groff or mandoc, and gives the exit
+# codes as the README's table does.
 set(ZARN_MAN_PAGE ${PROJECT_SOURCE_DIR}/doc/zarn.1)
 add_test(NAME man.options
          COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/man_options.sh
@@ -31,3 +32,6 @@ add_test(NAME man.groff COMMAND ${GROFF} -man -ww -z ${ZARN_MAN_PAGE})
 set_tests_properties(man.groff PROPERTIES FAIL_REGULAR_EXPRESSION ".")
 add_test(NAME man.mandoc COMMAND ${MANDOC} -Tlint -W all ${ZARN_MAN_PAGE})
 set_tests_properties(man.mandoc PROPERTIES FAIL_REGULAR_EXPRESSION ".")
+add_test(NAME man.exit_codes
+         COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/man_exit_codes.py
+                 ${MANDOC} ${ZARN_MAN_PAGE} ${PROJECT_SOURCE_DIR}/README.md)
