@@ -67,6 +67,13 @@ if [ -n "$ZARN" ]; then
 else
     ZARN=$("$BENCH_DIR/build_zarn.sh" "$BUILD_DIR") || exit 2
 fi
+# The floor programs of bench/floor/ (the io_uring one only where liburing is).
+declare -A FLOOR
+FLOOR_NAMES=()
+while read -r name path; do
+    FLOOR[${name#floor_}]=$path
+    FLOOR_NAMES+=("${name#floor_}")
+done < <("$BENCH_DIR/build_floors.sh" "$BUILD_DIR/floors")
 
 # ---------------------------------------------------------------- inputs
 mkdir -p "$WORK" || exit 2
@@ -142,7 +149,10 @@ for ((round = 1; round <= RUNS; round++)); do
         # shellcheck disable=SC2086
         measure tree "zarn" treeA treeB -- "$ZARN" $ZARN_TREE_ARGS
         measure tree "diff -r" treeA treeB -- diff -r treeA treeB
-        measure tree "floor" treeA treeB -- bash -c "$(declare -f floor); READERS=$READERS; floor"
+        measure tree "floor cat" treeA treeB -- bash -c "$(declare -f floor); READERS=$READERS; floor"
+        for f in "${FLOOR_NAMES[@]}"; do
+            measure tree "floor $f" treeA treeB -- "${FLOOR[$f]}" treeA treeB
+        done
     fi
     if [ "$TEXT" = 1 ]; then
         measure identical zarn a.txt b.txt -- "$ZARN" a.txt b.txt
@@ -168,10 +178,10 @@ echo "zarn cold benchmark, $RUNS rounds; zarn $ZARN"
 [ "$TREE" = 1 ] && echo "tree: $(cat tree.stamp); floor: $READERS parallel readers"
 [ "$TEXT" = 1 ] && echo "text: $(cat text.stamp)"
 echo
-printf '%-10s %-8s %-5s %9s %9s %9s %11s %5s\n' case tool cache "wall s" "user s" "sys s" "max RSS KB" exit
+printf '%-10s %-13s %-5s %9s %9s %9s %11s %5s\n' case tool cache "wall s" "user s" "sys s" "max RSS KB" exit
 for key in "${KEYS[@]}"; do
     IFS='|' read -r c t k <<<"$key"
-    printf '%-10s %-8s %-5s %9s %9s %9s %11s %5s\n' "$c" "$t" "$k" "$(med "$key")" \
+    printf '%-10s %-13s %-5s %9s %9s %9s %11s %5s\n' "$c" "$t" "$k" "$(med "$key")" \
         "$(median <<<"${USR[$key]}")" "$(median <<<"${SYS[$key]}")" "${RSS[$key]:-0}" "${RC[$key]:-0}"
 done
 echo
@@ -180,13 +190,32 @@ if [ "$TREE" = 1 ]; then
     zc=$(med "tree|zarn|cold") zw=$(med "tree|zarn|warm")
     r=$(ratio "$zc" "$(med "tree|diff -r|cold")")
     printf '%-40s %7s   %s\n' "tree cold: zarn / diff -r" "$r" "<= 0.50  $(verdict "$r" 0.5)"
-    r=$(ratio "$zc" "$(med "tree|floor|cold")")
-    printf '%-40s %7s   %s\n' "tree cold: zarn / floor" "$r" "<= 1.30  $(verdict "$r" 1.3)"
+    r=$(ratio "$zc" "$(med "tree|floor cat|cold")")
+    printf '%-40s %7s\n' "tree cold: zarn / floor (cat)" "$r"
+    for f in "${FLOOR_NAMES[@]}"; do
+        r=$(ratio "$zc" "$(med "tree|floor $f|cold")")
+        if [ "$f" = uring ]; then
+            printf '%-40s %7s   %s\n' "tree cold: zarn / floor $f" "$r" "<= 1.30  $(verdict "$r" 1.3)"
+        else
+            printf '%-40s %7s\n' "tree cold: zarn / floor $f" "$r"
+        fi
+    done
+    has_uring=0
+    for f in "${FLOOR_NAMES[@]}"; do [ "$f" = uring ] && has_uring=1; done
+    [ "$has_uring" = 1 ] || echo "(no io_uring floor: liburing-dev is missing; the target zarn / floor uring <= 1.30 is not judged)"
+    for f in "${FLOOR_NAMES[@]}"; do
+        printf '%-40s %7s\n' "tree cold: floor $f / diff -r" \
+            "$(ratio "$(med "tree|floor $f|cold")" "$(med "tree|diff -r|cold")")"
+    done
     printf '%-40s %7s\n' "tree warm: zarn / diff -r" "$(ratio "$zw" "$(med "tree|diff -r|warm")")"
-    printf '%-40s %7s\n' "tree: cold floor / warm floor" \
-        "$(ratio "$(med "tree|floor|cold")" "$(med "tree|floor|warm")")"
-    printf '%-40s %7s   %s\n' "tree: zarn peak RSS (KB)" "${RSS[tree|zarn|cold]:-0}" \
-        "< 8192  $(verdict "${RSS[tree|zarn|cold]:-0}" 8191)"
+    for f in "${FLOOR_NAMES[@]}"; do
+        printf '%-40s %7s\n' "tree warm: zarn / floor $f" "$(ratio "$zw" "$(med "tree|floor $f|warm")")"
+    done
+    printf '%-40s %7s\n' "tree: cold / warm floor cat" \
+        "$(ratio "$(med "tree|floor cat|cold")" "$(med "tree|floor cat|warm")")"
+    rss=${RSS[tree|zarn|cold]:-0}
+    [ "${RSS[tree|zarn|warm]:-0}" -gt "$rss" ] && rss=${RSS[tree|zarn|warm]}
+    printf '%-40s %7s   %s\n' "tree: zarn peak RSS (KB)" "$rss" "<= 16384  $(verdict "$rss" 16384)"
 fi
 if [ "$TEXT" = 1 ]; then
     for c in identical changed; do

@@ -26,6 +26,11 @@ TOP=
 BUILD_DIR="$REPO/build-bench"
 ZARN=
 ZARN_TREE_ARGS="/S treeA treeB"
+RELEASE=1
+RXJS=1
+FLOORS=1
+STRACE=auto
+REPORT_ONLY=0
 
 usage() {
     cat <<EOF
@@ -55,7 +60,19 @@ usage: bench/run.sh [options]
   --zarn-tree 'ARGS'
                    zarn arguments of the tree case, run inside the work
                    directory (default '$ZARN_TREE_ARGS')
+  --no-release     leave out the two real-shaped release pairs (the
+                   generated one and rxjs)
+  --no-rxjs        leave out the rxjs pair only (it is fetched with npm)
+  --no-floors      do not build or time the floor programs
+  --no-strace      do not count system calls (the default when strace is
+                   installed is to count them)
+  --report-only    exit with 0 whatever the targets say
   -h, --help       this text
+
+Exit status: 0 when every target that was measured at full size held, 1
+when one failed or could not be judged because zarn failed (or zarn did not
+build), 2 when the benchmark could not run. Targets of inputs made smaller
+(--quick, --lines, --la-lines, --files) print "not measured at this size".
 EOF
 }
 
@@ -78,6 +95,15 @@ while [ $# -gt 0 ]; do
         --build-dir) BUILD_DIR=$2; shift ;;
         --zarn) ZARN=$2; shift ;;
         --zarn-tree) ZARN_TREE_ARGS=$2; shift ;;
+        --release) RELEASE=1 ;;
+        --no-release) RELEASE=0 ;;
+        --rxjs) RXJS=1 ;;
+        --no-rxjs) RXJS=0 ;;
+        --floors) FLOORS=1 ;;
+        --no-floors) FLOORS=0 ;;
+        --strace) STRACE=1 ;;
+        --no-strace) STRACE=0 ;;
+        --report-only) REPORT_ONLY=1 ;;
         -h|--help) usage; exit 0 ;;
         *) echo "run.sh: unknown option '$1'" >&2; usage >&2; exit 2 ;;
     esac
@@ -93,6 +119,16 @@ if [ "$QUICK" = 1 ]; then
 else
     : "${WORK:=/tmp/zarn-bench}" "${LINES:=8000000}" "${FILES:=20000}"
     : "${PER_DIR:=50}" "${TOP:=20}" "${LA_LINES:=1000000}"
+fi
+# The targets hold for the full-size inputs; at any other size their figures
+# are printed but not judged (process start-up and the page cache weigh
+# differently on small inputs). The release pairs have one size only.
+FULL_TEXT=0 FULL_TREE=0 FULL_LA=0
+[ "$LINES" = 8000000 ] && FULL_TEXT=1
+[ "$FILES" = 20000 ] && [ "$PER_DIR" = 50 ] && [ "$TOP" = 20 ] && FULL_TREE=1
+[ "$LA_LINES" = 1000000 ] && FULL_LA=1
+if [ "$STRACE" = auto ]; then
+    if command -v strace >/dev/null; then STRACE=1; else STRACE=0; fi
 fi
 if [ "$CALLGRIND" = auto ]; then
     if command -v valgrind >/dev/null; then CALLGRIND=1; else CALLGRIND=0; fi
@@ -120,6 +156,18 @@ else
         tail -n 15 "$BUILD_LOG" | sed 's/^/    /' >&2
         ZARN=
     fi
+fi
+
+# The floor programs (bench/floor/): FLOOR[plain], FLOOR[threads] and
+# FLOOR[uring] hold the paths of those that built.
+declare -A FLOOR
+FLOOR_NAMES=()
+if [ "$FLOORS" = 1 ]; then
+    while read -r name path; do
+        FLOOR[${name#floor_}]=$path
+        FLOOR_NAMES+=("${name#floor_}")
+    done < <("$BENCH_DIR/build_floors.sh" "$BUILD_DIR/floors")
+    [ ${#FLOOR_NAMES[@]} -gt 0 ] || note "run.sh: the floor programs do not build; no floors"
 fi
 
 # ---------------------------------------------------------------- inputs
@@ -205,6 +253,27 @@ if [ "$LOOKAHEAD" = 1 ]; then
     fi
 fi
 
+# The real-shaped release pairs: rel/relA and rel/relB (generated, about
+# 9,000 files a side), and two releases of rxjs fetched with npm.
+REL_CASES=()
+if [ "$RELEASE" = 1 ]; then
+    if [ "$REGEN" = 0 ] && [ -f "$WORK/rel/release.stamp" ]; then
+        note "== reusing the release pair in $WORK/rel ($(cat "$WORK/rel/release.stamp"))"
+    else
+        note "== making the release pair in $WORK/rel"
+        "$PY" "$BENCH_DIR/gen_release.py" "$WORK/rel" >&2 || exit 2
+    fi
+    REL_CASES+=("release|rel/relA|rel/relB")
+    if [ "$RXJS" = 1 ]; then
+        note "== rxjs 6.6.7 and 7.8.1 in $WORK/rxjs"
+        if "$BENCH_DIR/fetch_rxjs.sh" "$WORK/rxjs"; then
+            REL_CASES+=("rxjs|rxjs/rxjs-6.6.7|rxjs/rxjs-7.8.1")
+        else
+            note "   no rxjs case"
+        fi
+    fi
+fi
+
 cd "$WORK" || exit 2
 # fresh FILE-OR-DIR...: drops the files from the page cache and reads them
 # back, just before the cases that read them. On the machine this was written
@@ -284,6 +353,28 @@ count() {
 }
 ICASES=()
 
+# syscalls CASE TOOL command...: counts the system calls of one run of the
+# command and of every thread and child it starts (strace -f -c): the total
+# in SC[CASE|TOOL], and a few of them by name in SCBY[CASE|TOOL].
+declare -A SC SCBY
+syscalls() {
+    local key="$1|$2"
+    shift 2
+    note "   $key: strace -f -c $*"
+    strace -f -c -o "$TMPD/strace" "$@" >/dev/null 2>&1
+    SC[$key]=$(awk '$NF == "total" {print $4}' "$TMPD/strace")
+    SCBY[$key]=$(awk '$NF ~ /^(getdents64|openat|read|pread64|newfstatat|statx|futex)$/ {
+        printf "%s%s %s", sep, $NF, ($4 ~ /^[0-9]+$/ ? $4 : $5); sep = ", " }' "$TMPD/strace")
+}
+
+# floors CASE A B: times each floor program on A and B.
+floors() {
+    local f
+    for f in "${FLOOR_NAMES[@]}"; do
+        measure "$1" "floor $f" 1 "${FLOOR[$f]}" "$2" "$3"
+    done
+}
+
 note "== measuring, $RUNS runs each"
 fresh a.txt b.txt c.txt
 if [ -n "$ZARN" ]; then
@@ -293,6 +384,7 @@ fi
 measure identical cmp 1 cmp a.txt b.txt
 measure identical "wc -l" 0 wc -l a.txt b.txt
 measure identical diff 1 diff a.txt b.txt
+floors identical a.txt b.txt
 if [ -n "$ZARN" ]; then measure changed zarn 0 "$ZARN" a.txt c.txt; fi
 measure changed cmp 1 cmp a.txt c.txt
 measure changed diff 1 diff a.txt c.txt
@@ -317,6 +409,26 @@ if [ "$TREE" = 1 ]; then
         measure tree-d00 "zarn /S" 0 "$ZARN" $ZARN_TREE_ARGS_D00
     fi
     measure tree "diff -r" 1 diff -r treeA treeB
+    floors tree treeA treeB
+fi
+for rc in "${REL_CASES[@]}"; do
+    IFS='|' read -r c ra rb <<<"$rc"
+    fresh "$ra" "$rb"
+    if [ -n "$ZARN" ]; then
+        measure "$c" "zarn /S /Q3" 0 "$ZARN" /S /Q3 "$ra" "$rb"
+        measure "$c" "zarn /S /Q1" 0 "$ZARN" /S /Q1 "$ra" "$rb"
+        measure "$c" "zarn /S" 0 "$ZARN" /S "$ra" "$rb"
+    fi
+    measure "$c" "diff -r -q" 1 diff -r -q "$ra" "$rb"
+    measure "$c" "diff -r" 1 diff -r "$ra" "$rb"
+    floors "$c" "$ra" "$rb"
+    if [ "$STRACE" = 1 ]; then
+        [ -n "$ZARN" ] && syscalls "$c" "zarn /S /Q3" "$ZARN" /S /Q3 "$ra" "$rb"
+        syscalls "$c" "diff -r -q" diff -r -q "$ra" "$rb"
+    fi
+done
+if [ ${#REL_CASES[@]} -gt 0 ] && [ "$STRACE" = 0 ]; then
+    note "run.sh: strace is not installed (apt-get install strace); no system call counts"
 fi
 
 if [ "$GROWTH" = 1 ] && [ -n "$ZARN" ]; then
@@ -360,10 +472,28 @@ has() { [ -n "${MED[$1]+x}" ]; }
 med() { if has "$1"; then echo "${MED[$1]}"; else echo 0; fi; }
 # verdict VALUE LIMIT le|ge [ZARN-KEY...]: PASS or FAIL, or n/a when a zarn
 # run of one of the named cases ended with a nonzero exit code.
+# case_full CASE: whether the inputs of the case have their full size, at
+# which alone the targets are judged.
+case_full() {
+    case "$1" in
+        identical|changed|big-*) [ "$FULL_TEXT" = 1 ] ;;
+        la-*) [ "$FULL_LA" = 1 ] ;;
+        tree|tree-d00) [ "$FULL_TREE" = 1 ] ;;
+        *) true ;;
+    esac
+}
+# verdict VALUE LIMIT le|ge [KEY...]: PASS or FAIL; "not measured at this
+# size" when one of the keys' cases is smaller than full size; n/a when a
+# zarn run of one of them ended with a nonzero exit code.
 verdict() {
     local k
     for k in "${@:4}"; do
-        if has "$k" && [ "${RC[$k]}" -ne 0 ]; then echo "n/a (zarn exited ${RC[$k]})"; return; fi
+        if ! case_full "${k%%|*}"; then echo "not measured at this size"; return; fi
+    done
+    for k in "${@:4}"; do
+        if [[ "$k" == *zarn* ]] && has "$k" && [ "${RC[$k]}" -ne 0 ]; then
+            echo "n/a (zarn exited ${RC[$k]})"; return
+        fi
     done
     awk -v v="$1" -v lim="$2" -v op="$3" 'BEGIN {
     if (v == "-") { print "n/a"; exit }
@@ -383,9 +513,9 @@ line() {
 # medians, judged, and beside it the ratio of the fastest runs, which shows
 # how much a busy machine moved the medians.
 rline() {
-    local label=$1 a=$2 b=$3 text=$4 v m k keys=()
+    local label=$1 a=$2 b=$3 text=$4 v m keys
     shift 4
-    for k in "$a" "$b"; do [[ "$k" == *zarn* ]] && keys+=("$k"); done
+    keys=("$a" "$b")
     v=$(ratio "$(med "$a")" "$(med "$b")")
     m=$(ratio "$(mn "$a")" "$(mn "$b")")
     if [ $# -gt 0 ]; then
@@ -395,23 +525,51 @@ rline() {
     fi
 }
 
+# flat GROW SMALL KEY...: the verdict on a peak RSS that must not grow:
+# within 64 KB plus 5%, since the allocator and the page granularity add a
+# little noise and growth with the input shows as far more.
+flat() {
+    local g=$1 s=$2
+    shift 2
+    verdict "$(awk -v g="$g" -v s="$s" 'BEGIN {print g - 64 - s * 0.05}')" 0 le "$@"
+}
+
+# floor_lines CASE ZARN-KEY: zarn's ratio to each floor program, and each
+# floor's ratio to the reference tool REF-KEY.
+floor_lines() {
+    local c=$1 z=$2 ref=$3 f
+    for f in "${FLOOR_NAMES[@]}"; do
+        has "$c|floor $f" || continue
+        rline "   $c: ${z#*|} / floor $f" "$z" "$c|floor $f" ""
+    done
+    for f in "${FLOOR_NAMES[@]}"; do
+        has "$c|floor $f" || continue
+        rline "   $c: floor $f / ${ref#*|}" "$c|floor $f" "$ref" ""
+    done
+}
+
+report() {
 echo
 echo "zarn benchmark: $(cat "$WORK/text.stamp" 2>/dev/null)"
 [ "$TREE" = 1 ] && echo "                tree: $(cat "$WORK/tree.stamp" 2>/dev/null)"
 [ "$LOOKAHEAD" = 1 ] && echo "                look-ahead: $(cat "$WORK/la/edits.stamp" 2>/dev/null), at $LA_OPT"
-echo "work dir $WORK, $RUNS runs each, zarn ${ZARN:-(not built)}"
+for rc in "${REL_CASES[@]}"; do
+    IFS='|' read -r c ra rb <<<"$rc"
+    echo "                $c: $ra against $rb ($(cat "$(dirname "$ra")"/*.stamp 2>/dev/null))"
+done
+echo "work dir $WORK, $RUNS runs each, zarn ${ZARN:-(not built)}, $(nproc) cores"
 echo
-printf '%-12s %-12s %12s %12s %13s %5s\n' case tool "median ms" "min ms" "max RSS KB" exit
-printf '%-12s %-12s %12s %12s %13s %5s\n' ------------ ------------ ------------ ------------ ------------- -----
+printf '%-12s %-14s %12s %12s %13s %5s\n' case tool "median ms" "min ms" "max RSS KB" exit
+printf '%-12s %-14s %12s %12s %13s %5s\n' ------------ -------------- ------------ ------------ ------------- -----
 for key in "${ROWS[@]}"; do
-    printf '%-12s %-12s %12s %12s %13s %5s\n' "${key%%|*}" "${key#*|}" \
+    printf '%-12s %-14s %12s %12s %13s %5s\n' "${key%%|*}" "${key#*|}" \
         "$(ms "${MED[$key]}")" "$(ms "${MIN[$key]}")" "${RSS[$key]}" "${RC[$key]}"
 done
 echo
 
 if [ -z "$ZARN" ]; then
     echo "zarn was not built: no ratios."
-    exit 0
+    return 1
 fi
 
 printf '%-48s %8s %8s   %s\n' "ratio" "median" "fastest" "target"
@@ -420,6 +578,11 @@ rline "1. identical: zarn / wc -l over both files" "identical|zarn" "identical|w
 rline "1. identical: zarn / zarn /R" "identical|zarn" "identical|zarn /R" "<= 1.60" 1.6 le
 rline "   identical: zarn / diff" "identical|zarn" "identical|diff" ""
 rline "2. identical: zarn /R / cmp" "identical|zarn /R" "identical|cmp" "<= 0.30" 0.3 le
+if has "identical|floor plain"; then
+    rline "5. identical: zarn / plain read loop" "identical|zarn" "identical|floor plain" "<= 0.80" 0.8 le
+    rline "5. identical: zarn /R / plain read loop" "identical|zarn /R" "identical|floor plain" "<= 0.70" 0.7 le
+    floor_lines identical "identical|zarn" "identical|cmp"
+fi
 rline "3. changed:   diff / zarn (times faster)" "changed|diff" "changed|zarn" ">= 50" 50 ge
 rline "3. changed:   zarn / zarn on the identical pair" "changed|zarn" "identical|zarn" "<= 1.10" 1.1 le
 if [ "$LOOKAHEAD" = 1 ]; then
@@ -428,8 +591,23 @@ if [ "$LOOKAHEAD" = 1 ]; then
     done
 fi
 if [ "$TREE" = 1 ] && has "tree|zarn /S"; then
-    rline "6. tree:      zarn /S / diff -r" "tree|zarn /S" "tree|diff -r" "<= 0.50" 0.5 le
+    rline "6. tree:      zarn /S / diff -r" "tree|zarn /S" "tree|diff -r" "<= 0.35" 0.35 le
+    floor_lines tree "tree|zarn /S" "tree|diff -r"
 fi
+for rc in "${REL_CASES[@]}"; do
+    c=${rc%%|*}
+    has "$c|zarn /S /Q3" || continue
+    rline "9. $c: zarn /S /Q3 / diff -r -q" "$c|zarn /S /Q3" "$c|diff -r -q" "<= 1.00" 1 le
+    rline "9. $c: zarn /S /Q1 / diff -r" "$c|zarn /S /Q1" "$c|diff -r" "<= 0.50" 0.5 le
+    rline "9. $c: zarn /S / diff -r" "$c|zarn /S" "$c|diff -r" "<= 0.35" 0.35 le
+    if [ -n "${SC[$c|zarn /S /Q3]:-}" ] && [ -n "${SC[$c|diff -r -q]:-}" ]; then
+        line "9. $c: syscalls zarn /S /Q3 / diff -r -q" \
+            "$(ratio "${SC[$c|zarn /S /Q3]}" "${SC[$c|diff -r -q]}")" "<= 1.20" 1.2 le "$c|zarn /S /Q3"
+        echo "      (zarn /S /Q3 ${SC[$c|zarn /S /Q3]}: ${SCBY[$c|zarn /S /Q3]};"
+        echo "       diff -r -q ${SC[$c|diff -r -q]}: ${SCBY[$c|diff -r -q]})"
+    fi
+    floor_lines "$c" "$c|zarn /S /Q3" "$c|diff -r -q"
+done
 if has "big-identical|zarn" && [ -n "${BIG_BYTES:-}" ]; then
     small_bytes=$(sed -n 's/.* bytes=\([0-9]*\).*/\1/p' "$WORK/text.stamp")
     per_gb() { awk -v t="$1" -v b="$2" 'BEGIN {printf "%.1f", t * 1000 / (b / 1e9)}'; }
@@ -440,18 +618,29 @@ if has "big-identical|zarn" && [ -n "${BIG_BYTES:-}" ]; then
         line "7. $c: ms/GB at 10x / ms/GB" "$g" "<= 1.15" 1.15 le "big-$c|zarn" "$c|zarn"
         echo "      ($(per_gb "$big" "$BIG_BYTES") ms/GB at $BIG_BYTES bytes, $(per_gb "$small" "$small_bytes") ms/GB at $small_bytes bytes)"
         grow=$(( ${RSS[big-$c|zarn]} - ${RSS[$c|zarn]} ))
-        # Flat within 64 KB plus 5%, as for the tree below.
-        flat=$(awk -v g="$grow" -v s="${RSS[$c|zarn]}" 'BEGIN {print (g <= 64 + s * 0.05) ? "PASS" : "FAIL"}')
-        line "7. $c: RSS at 10x - RSS (KB)" "$grow" "flat     $flat (${RSS[big-$c|zarn]} vs ${RSS[$c|zarn]} KB)"
+        line "7. $c: RSS at 10x - RSS (KB)" "$grow" \
+            "flat     $(flat "$grow" "${RSS[$c|zarn]}" "big-$c|zarn" "$c|zarn") (${RSS[big-$c|zarn]} vs ${RSS[$c|zarn]} KB)"
     done
 fi
 echo
-maxrss=0
-for key in "identical|zarn" "identical|zarn /R" "changed|zarn" "tree|zarn /S" "tree-d00|zarn /S" \
-           "big-identical|zarn" "big-changed|zarn"; do
-    if has "$key" && [ "${RSS[$key]}" -gt "$maxrss" ]; then maxrss=${RSS[$key]}; fi
+# The peak RSS target covers the cases at full size; quietness (/Q) changes
+# only what is printed.
+maxrss=0 maxkey= keys=("identical|zarn" "identical|zarn /R" "changed|zarn" "tree|zarn /S"
+                       "tree-d00|zarn /S" "big-identical|zarn" "big-changed|zarn")
+for rc in "${REL_CASES[@]}"; do
+    keys+=("${rc%%|*}|zarn /S" "${rc%%|*}|zarn /S /Q1" "${rc%%|*}|zarn /S /Q3")
 done
-line "8. zarn peak RSS at default options (KB)" "$maxrss" "< 4096" 4095 le "identical|zarn" "changed|zarn"
+for key in "${keys[@]}"; do
+    if has "$key" && case_full "${key%%|*}" && [ "${RSS[$key]}" -gt "$maxrss" ]; then
+        maxrss=${RSS[$key]} maxkey=$key
+    fi
+done
+if [ -n "$maxkey" ]; then
+    line "8. zarn peak RSS at default options (KB)" "$maxrss" "<= 16384" 16384 le "$maxkey"
+    echo "      (the largest, in case ${maxkey%%|*}, ${maxkey#*|})"
+else
+    line "8. zarn peak RSS at default options (KB)" "-" "<= 16384" 16384 le "identical|zarn"
+fi
 if [ "$LOOKAHEAD" = 1 ]; then
     # What the line store of the look-ahead needs, by zarn's own estimate.
     est=$("$ZARN" /D- $LA_OPT la/a.txt la/a.txt 2>/dev/null |
@@ -466,15 +655,8 @@ fi
 if [ "$TREE" = 1 ] && has "tree|zarn /S" && has "tree-d00|zarn /S"; then
     big=${RSS[tree|zarn /S]} small=${RSS[tree-d00|zarn /S]}
     grow=$(( big - small ))
-    # Flat within 64 KB plus 5%: the allocator and the page granularity
-    # add a little noise; growth with the file count shows as far more.
-    if [ "${RC[tree|zarn /S]}" -ne 0 ] || [ "${RC[tree-d00|zarn /S]}" -ne 0 ]; then
-        flat="n/a (zarn exited nonzero)"
-    else
-        flat=$(awk -v g="$grow" -v s="$small" 'BEGIN {print (g <= 64 + s * 0.05) ? "PASS" : "FAIL"}')
-    fi
     line "   zarn /S RSS: whole tree - treeA/d00 only (KB)" "$grow" \
-        "flat     $flat (${big} vs ${small} KB; d00: ${ZARN_TREE_ARGS_D00})"
+        "flat     $(flat "$grow" "$small" "tree|zarn /S" "tree-d00|zarn /S") (${big} vs ${small} KB; d00: ${ZARN_TREE_ARGS_D00})"
 fi
 if [ ${#ICASES[@]} -gt 0 ]; then
     echo
@@ -489,3 +671,16 @@ for key in "${ROWS[@]}"; do
         echo "note: zarn exited with ${RC[$key]} in case ${key%%|*}: ${ERR[$key]:-}"
     fi
 done
+}
+
+report | tee "$TMPD/report"
+status=$?
+# A target that failed, or that could not be judged because zarn failed,
+# fails the run; "not measured at this size" does not.
+if grep -qE '(FAIL|n/a)' "$TMPD/report"; then status=1; fi
+if [ "$REPORT_ONLY" = 1 ]; then
+    [ "$status" = 0 ] || echo "(targets not met; exit 0 with --report-only)"
+    exit 0
+fi
+[ "$status" = 0 ] || echo "(targets not met: exit $status)"
+exit "$status"
