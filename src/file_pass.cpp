@@ -3,8 +3,10 @@
 // path B, with the counts of a summary.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "compare_pair.h"
+#include "dos/dos.h"
 #include "dos/dos_pattern.h"
 #include "file_select.h"
 #include "options.h"
@@ -13,6 +15,10 @@
 #include "report.h"
 
 namespace {
+
+// The files of a group compare: ordinary, read-only, hidden and system files,
+// never directories.
+constexpr unsigned kFileAttrib = DOS_A_RDONLY | DOS_A_HIDDEN | DOS_A_SYSTEM;
 
 qel_count pairsSame = 0;
 qel_count pairsDifferent = 0;
@@ -27,29 +33,50 @@ void countResult(int result) {
     ++pairsMissing;
 }
 
+// The names that one search found, in its order. The search works from the
+// listing of its directory, so that taking all its names first finds what
+// taking them one by one would; the host is then told of every pair before
+// the first is compared. The strings are reused from search to search.
+std::vector<std::string> foundNames;
+
+std::size_t collectFound(const std::string& pattern) {
+  static dos::find_t found;
+  qel_handle handle = nullptr;
+  std::size_t count = 0;
+  for (int status = qel_findfirst(pattern.c_str(), kFileAttrib, &found, &handle); status == 0;
+       status = qel_findnext(kFileAttrib, &found, handle)) {
+    if (count == foundNames.size()) foundNames.emplace_back();
+    foundNames[count++].assign(found.name);
+  }
+  qel_findclose(handle);
+  return count;
+}
+
 // Every file that `spec` finds in the directory of `name1` is compared with
 // its namesake in the directory of `name2`.
 void compareSpec(std::string& name1, std::size_t pos1, std::string& name2, std::size_t pos2,
                  const char* spec, const char* dir) {
   name1.replace(pos1, std::string::npos, spec);
   qel_debug("CF: check files matching %s ...", name1.c_str());
-  static dos::find_t found;
-  qel_handle handle = nullptr;
-  if (qel_findfirst(name1.c_str(), DOS_A_RDONLY | DOS_A_HIDDEN | DOS_A_SYSTEM, &found, &handle) != 0) {
+  const std::size_t count = collectFound(name1);
+  if (count == 0) {
     qel_debug("CF:     no matching files");
     if (op.complain & 1) complainMissing("no files match %s", name1.c_str());
     ++pairsMissing;
-    qel_findclose(handle);
     return;
   }
-  do {
+  for (std::size_t k = 0; k < count; ++k) {
+    name1.replace(pos1, std::string::npos, foundNames[k]);
+    name2.replace(pos2, std::string::npos, foundNames[k]);
+    dos::willcompare(name1.c_str(), name2.c_str());
+  }
+  for (std::size_t k = 0; k < count; ++k) {
     qel_debug("CF: -------------------------------------");
-    qel_debug("CF:     found %s in %s", found.name.c_str(), dir);
-    name1.replace(pos1, std::string::npos, found.name);
-    name2.replace(pos2, std::string::npos, found.name);
+    qel_debug("CF:     found %s in %s", foundNames[k].c_str(), dir);
+    name1.replace(pos1, std::string::npos, foundNames[k]);
+    name2.replace(pos2, std::string::npos, foundNames[k]);
     countResult(comparePair(FilePair{name1.c_str(), name2.c_str(), 0}));
-  } while (qel_findnext(DOS_A_RDONLY | DOS_A_HIDDEN | DOS_A_SYSTEM, &found, handle) == 0);
-  qel_findclose(handle);
+  }
 }
 
 void compareOneDir(const char* dir) {
@@ -72,6 +99,7 @@ int compareSingle() {
   for (int k = 0; k < 2; ++k)
     if (qel_pathtype(specAt(k)) != 1 && !dos::isstream(specAt(k)))
       qel_fail(QEL_USER_ALERT, QEL_EXIT_FILE, "file '%s' does not exist", specAt(k));
+  dos::willcompare(specAt(0), specAt(1));
   return comparePair(FilePair{specAt(0), specAt(1), 1}) > 0 ? 1 : 0;
 }
 

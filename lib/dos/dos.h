@@ -96,6 +96,13 @@ long readfile(int handle, void* buf, std::size_t size);
 /// Closes a handle from openread.
 void closefile(int handle);
 
+/// Tells the host that the pair `file1`, `file2` (DOS spelling, as the pass
+/// will open them) is compared next after the pairs told before it: each name
+/// is resolved as an open would resolve it, and each that is a regular file is
+/// passed to the host's willRead, file 1 first, so that a host may read them
+/// ahead. It changes no result.
+void willcompare(const char* file1, const char* file2);
+
 /// Opens `path` to append text; null when it cannot be opened.
 std::FILE* openappend(const char* path);
 

@@ -28,6 +28,7 @@ enum class Kind : unsigned char {
 /// One entry of a directory listing.
 struct HostEntry {
   std::string name;       ///< no directory part; never "." or ".."
+  std::string shortName;  ///< the host's short alias (8.3 on Windows); empty where none
   Kind kind = Kind::unknown;
   bool hidden = false;    ///< the host hides it (a leading "." on POSIX)
   bool readOnly = false;  ///< the owner may not write, where the listing tells

@@ -68,6 +68,13 @@ bool dos_namematch(std::string_view pattern, std::string_view name) {
   return p == pattern.size();
 }
 
+std::string dos_foldname(std::string_view name) {
+  std::string folded(name);
+  for (char& c : folded)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return folded;
+}
+
 void dos_slashpath(std::string_view path, std::string& out) {
   out.assign(path.substr(dos_drivelen(path)));
   for (char& c : out)

@@ -30,6 +30,11 @@ bool dos_isbaredrive(std::string_view path);
 /// A-Z and a-z alike. The pattern "*.*" matches every name, with or without a dot.
 bool dos_namematch(std::string_view pattern, std::string_view name);
 
+/// `name` folded for a comparison without regard to case: two names match
+/// without regard to case exactly when their folded forms are equal, as
+/// dos_namematch compares them (A-Z and a-z alike).
+std::string dos_foldname(std::string_view name);
+
 /// The spelling of a DOS path on a host with one tree and "/" separators: the
 /// drive prefix goes ("d:\x" is "/x", "d:x" is "x"), every "\" becomes "/", and
 /// an empty path (or a bare drive) is the current directory, ".".

@@ -2,8 +2,6 @@
 // entries a search delivers and in what order, "." and "..", hidden entries and
 // directories by the search attributes, the root that is never found by name,
 // and names found without regard to case when the exact name is not there.
-// A search for files also tells the host which of them it will deliver next,
-// and where their namesakes will be opened, so that a host may read them ahead.
 #include <algorithm>
 #include <cerrno>
 #include <new>
@@ -26,14 +24,11 @@ struct Search {
   Search() = default;
   Search(const Search&) = delete;
   Search& operator=(const Search&) = delete;
-  ~Search();
 
   std::string dir;             ///< the pattern's directory part, DOS spelling
   std::vector<Entry> entries;  ///< ascending byte order of names
   std::size_t next = 0;        ///< index of the next entry to look at
   unsigned attrib = 0;         ///< search attributes given at the start
-  std::size_t hinted = 0;      ///< entries before this one were hinted to the host
-  std::string twin;            ///< where namesakes of its files are opened ("": nowhere yet)
 };
 
 find_t::find_t() = default;
@@ -43,18 +38,6 @@ namespace {
 
 Host* installedHost = nullptr;
 void (*abnormalEnd)(int) = nullptr;
-
-// How many entries ahead of the one it delivers a search for files tells the
-// host that they will be read soon. On the bench tree read cold, 16, 32 and 64
-// did alike while the disk was quiet; with other work on it 64 did best, 128
-// no better.
-constexpr std::size_t kReadAhead = 64;
-
-// The search whose files are being read: the latest search for files only.
-Search* reading = nullptr;
-// Set when a hint could not be formed for lack of memory: hints stop, and
-// nothing else changes.
-bool hintsFailed = false;
 
 unsigned char attribOf(Kind kind, bool hidden, bool readOnly) {
   unsigned char attrib = DOS_A_NORMAL;
@@ -152,85 +135,6 @@ int listMatches(const std::string& dir, const std::string& pattern, Search& sear
   return 0;
 }
 
-// A search that does not ask for directories finds files to be read, one
-// after the other in the order it delivers them.
-bool findsFilesToRead(unsigned attrib) { return (attrib & DOS_A_SUBDIR) == 0; }
-
-// Tells the host about the file `name` of `dir`. A hint is never needed for a
-// result: when it cannot be formed, hinting stops and the run goes on.
-void hint(const std::string& dir, const std::string& name) {
-  static std::string path;
-  try {
-    path.assign(dir).append(name);
-  } catch (const std::bad_alloc&) {
-    hintsFailed = true;
-    return;
-  }
-  host().willRead(path);
-}
-
-// Hints the files that `s` will deliver from the entry it delivered last up to
-// kReadAhead entries beyond it, in its own directory and, once known, in the
-// directory of their namesakes. Only entries the listing shows as regular files
-// are hinted; a link is typed only when its turn comes.
-void hintAhead(Search& s) {
-  const std::size_t until = std::min(s.entries.size(), s.next + kReadAhead);
-  for (; s.hinted < until && !hintsFailed; ++s.hinted) {
-    const Search::Entry& e = s.entries[s.hinted];
-    if (e.kind != Kind::regular || !admitted(attribOf(e.kind, e.hidden, e.readOnly), s.attrib))
-      continue;
-    hint(s.dir, e.name);
-    if (!s.twin.empty()) hint(s.twin, e.name);
-  }
-}
-
-// The directory of the latest search whose namesakes were opened elsewhere,
-// and that other directory.
-std::string pairedDir, pairedTwin;
-
-// Where the namesakes of the files of a new search in `dir` will be opened, as
-// the latest pair of directories shows: "a\x\" paired with "b\x\" pairs
-// "a\y\" with "b\y\". False when that pair says nothing about `dir`.
-bool predictTwin(const std::string& dir, std::string& twin) {
-  std::size_t a = pairedDir.size(), b = pairedTwin.size();
-  while (a > 0 && b > 0 && pairedDir[a - 1] == pairedTwin[b - 1]) --a, --b;
-  // The part they share starts at a separator; before it each has its own.
-  while (a < pairedDir.size() && !dos_issep(pairedDir[a])) ++a, ++b;
-  if (a == 0 || b == 0 || a == pairedDir.size() || dir.size() <= a ||
-      dir.compare(0, a, pairedDir, 0, a) != 0 || !dos_issep(dir[a]))
-    return false;
-  twin.assign(pairedTwin, 0, b).append(dir, a, std::string::npos);
-  return true;
-}
-
-// The files of a search are compared with their namesakes in another
-// directory: when a file of the name the search delivered last is opened
-// outside the search's directory, that directory is where the namesakes of
-// the files hinted so far, and of those still to come, will be opened.
-void followTwin(const std::string& path) {
-  if (reading == nullptr || reading->next == 0 || hintsFailed) return;
-  Search& s = *reading;
-  const std::string& name = s.entries[s.next - 1].name;
-  if (path.size() <= name.size() || path.compare(path.size() - name.size(), name.size(), name) != 0)
-    return;
-  const std::size_t dirLen = path.size() - name.size();
-  if (!dos_issep(path[dirLen - 1]) && path[dirLen - 1] != ':') return;
-  if (path.compare(0, dirLen, s.dir) == 0 || path.compare(0, dirLen, s.twin) == 0) return;
-  try {
-    s.twin.assign(path, 0, dirLen);
-    pairedDir = s.dir;
-    pairedTwin = s.twin;
-  } catch (const std::bad_alloc&) {
-    hintsFailed = true;
-    return;
-  }
-  for (std::size_t k = s.next - 1; k < s.hinted && !hintsFailed; ++k) {
-    const Search::Entry& e = s.entries[k];
-    if (e.kind == Kind::regular && admitted(attribOf(e.kind, e.hidden, e.readOnly), s.attrib))
-      hint(s.twin, e.name);
-  }
-}
-
 // One reusable buffer per kind of call keeps a comparison of a pair, which
 // opens and asks about its files, free of allocation once the run is warm.
 const std::string& inBuffer(std::string& buffer, const char* path) {
@@ -239,10 +143,6 @@ const std::string& inBuffer(std::string& buffer, const char* path) {
 }
 
 }  // namespace
-
-Search::~Search() {
-  if (reading == this) reading = nullptr;
-}
 
 Host& host() { return installedHost != nullptr ? *installedHost : nativeHost(); }
 
@@ -261,14 +161,6 @@ int _dos_findfirst(const char* pattern, unsigned attrib, find_t* rec) {
   const int status = listMatches(split.dir, split.name, *search);
   if (status != 0) return status;
   search->dir = std::move(split.dir);
-  if (findsFilesToRead(attrib)) {
-    reading = search.get();
-    try {
-      if (!hintsFailed && !predictTwin(search->dir, search->twin)) search->twin.clear();
-    } catch (const std::bad_alloc&) {
-      hintsFailed = true;
-    }
-  }
   rec->search = std::move(search);
   return _dos_findnext(rec);
 }
@@ -292,7 +184,6 @@ int _dos_findnext(find_t* rec) {
     if (!admitted(entry, s.attrib)) continue;
     rec->name = e.name;
     rec->attrib = entry;
-    if (&s == reading) hintAhead(s);
     return 0;
   }
   return kNoMoreFiles;
@@ -341,12 +232,21 @@ bool isstream(const char* path) {
 Outcome openread(const char* path, OpenMode mode, OpenFile& file) {
   static std::string buffer, folded;
   const std::string& name = inBuffer(buffer, path);
-  followTwin(name);
   Outcome outcome = host().openFile(name, mode, file);
   if (outcome == Outcome::absent && foldLastName(name, folded))
     outcome = host().openFile(folded, mode, file);
   checkMemory(outcome);
   return outcome;
+}
+
+void willcompare(const char* file1, const char* file2) {
+  static std::string buffer, resolved[2];
+  bool regular[2];
+  const char* files[2] = {file1, file2};
+  for (int k = 0; k < 2; ++k)
+    regular[k] = statusByName(inBuffer(buffer, files[k]), resolved[k]).kind == Kind::regular;
+  for (int k = 0; k < 2; ++k)
+    if (regular[k]) host().willRead(resolved[k]);
 }
 
 long readfile(int handle, void* buf, std::size_t size) { return host().readFile(handle, buf, size); }

@@ -155,7 +155,15 @@ void FakeHost::chdir(const std::string& path) {
   cwd_ = key;
 }
 
+void FakeHost::alias(const std::string& path, const std::string& shortName) {
+  std::string key;
+  if (!resolveKey(absolute(path), false, 0, key) || node(key) == nullptr)
+    throw std::logic_error("no " + path);
+  nodes_[key].alias = shortName;
+}
+
 Outcome FakeHost::list(const std::string& dirPath, std::vector<HostEntry>& entries, bool& isRoot) {
+  ++calls.listings;
   std::string key;
   if (!resolve(dirPath, true, key)) return Outcome::absent;
   const Node* d = node(key);
@@ -170,6 +178,7 @@ Outcome FakeHost::list(const std::string& dirPath, std::vector<HostEntry>& entri
     if (name.empty() || name.find('/') != std::string::npos) continue;
     HostEntry e;
     e.name = name;
+    e.shortName = it->second.alias;
     switch (it->second.type) {
       case Type::directory: e.kind = Kind::directory; break;
       case Type::regular: e.kind = Kind::regular; break;
@@ -183,6 +192,7 @@ Outcome FakeHost::list(const std::string& dirPath, std::vector<HostEntry>& entri
 }
 
 HostStatus FakeHost::status(const std::string& path) {
+  ++calls.statuses;
   HostStatus st;
   std::string key;
   if (!resolve(path, true, key)) return st;
@@ -200,6 +210,7 @@ HostStatus FakeHost::status(const std::string& path) {
 }
 
 bool FakeHost::ownName(const std::string& dirPath, std::string& name) {
+  ++calls.statuses;
   std::string key;
   if (!resolve(dirPath, true, key) || key == "/") return false;
   const Node* n = node(key);
@@ -209,6 +220,7 @@ bool FakeHost::ownName(const std::string& dirPath, std::string& name) {
 }
 
 bool FakeHost::dirId(const std::string& dirPath, DirId& id) {
+  ++calls.statuses;
   std::string key;
   if (!resolve(dirPath, true, key)) return false;
   const Node* n = node(key);
@@ -219,6 +231,7 @@ bool FakeHost::dirId(const std::string& dirPath, DirId& id) {
 }
 
 Outcome FakeHost::openFile(const std::string& path, OpenMode mode, OpenFile& file) {
+  ++calls.opens;
   if (beforeOpen) beforeOpen(path);
   opened.push_back(path);
   std::string key;
@@ -244,6 +257,7 @@ Outcome FakeHost::openFile(const std::string& path, OpenMode mode, OpenFile& fil
 }
 
 long FakeHost::readFile(int handle, void* buf, std::size_t size) {
+  ++calls.reads;
   const auto it = handles_.find(handle);
   if (it == handles_.end()) return -1;
   Handle& h = it->second;

@@ -38,6 +38,18 @@ class FakeHost final : public Host {
   /// Reading the file fails after `good` bytes.
   void readError(const std::string& path, std::uint64_t good = 0);
   void chdir(const std::string& path);
+  /// Gives the entry a short alias, as a Windows host lists one beside its name.
+  void alias(const std::string& path, const std::string& shortName);
+
+  /// The host calls made, by kind: the cost of a pass, as a test counts it.
+  struct Calls {
+    std::size_t listings = 0;  ///< list
+    std::size_t statuses = 0;  ///< status, ownName and dirId
+    std::size_t opens = 0;     ///< openFile
+    std::size_t reads = 0;     ///< readFile
+    std::size_t total() const { return listings + statuses + opens + reads; }
+  };
+  Calls calls;
 
   /// Runs before every open, with the path as given: a test changes the tree
   /// there, as another process could between a search and the open.
@@ -71,6 +83,7 @@ class FakeHost final : public Host {
     std::shared_ptr<std::string> text;  ///< shared with open handles
     std::time_t mtime = 0;
     std::string target;                 ///< of a link
+    std::string alias;                  ///< short name, "" for none
     Outcome listing = Outcome::ok;      ///< what listing the directory gives
     std::uint64_t goodBytes = UINT64_MAX;  ///< bytes readable before an error
     std::uint64_t id = 0;

@@ -48,6 +48,17 @@ TEST(DosPattern, MatchesNamesAsADirectorySearchDoes) {
   }
 }
 
+TEST(DosPattern, FoldsNamesAsTheMatchComparesThem) {
+  // A name without wildcards matches exactly the names of the same folded
+  // form: the case-folded index of a listing finds what a search would.
+  const char* names[] = {"README", "readme", "ReadMe", "read.me", "Ab[", "ab[", "\xC4x", "\xE4x",
+                         "\xC3\x84", "\xC3\xA4", "z", "Z", "@", "`", "[", "{", ""};
+  for (const char* a : names)
+    for (const char* b : names)
+      EXPECT_EQ(dos_foldname(a) == dos_foldname(b), dos_namematch(a, b)) << a << " vs " << b;
+  EXPECT_EQ(dos_foldname("MiXeD.TxT"), dos_foldname("mixed.txt"));
+}
+
 TEST(DosPattern, SplitsAPathBeforeItsLastComponent) {
   struct Case {
     const char* path;

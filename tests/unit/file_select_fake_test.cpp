@@ -272,9 +272,10 @@ TEST_F(FakeTree, WalkVisitsAndSpellsTheFakeTree) {
   EXPECT_EQ(qel_pathtype("\\"), -1);
 }
 
-// Read-ahead: a search for files tells the host which files it will deliver
-// next, and the host learns where their namesakes are opened. The hints are
-// recorded by the fake and never change what the pass compares.
+// Read-ahead: the pass tells the host every pair of a search, in the order
+// it compares them, before it compares the first; only the files that are
+// regular files are passed on. The hints are recorded by the fake and never
+// change what the pass compares.
 class FakeReadAhead : public FakeTree {
  protected:
   static std::string nth(int k) {
@@ -312,88 +313,71 @@ class FakeReadAhead : public FakeTree {
     return std::find(list.begin(), list.end(), item) != list.end();
   }
 
-  // Checks at every open that a regular file was hinted before it (a link is
-  // typed only when its turn comes, and is never hinted), and records how far
-  // the hints ran ahead of the compare: hints of files not yet opened.
-  void watchHints() {
-    most_ = 0;
-    fake.beforeOpen = [this](const std::string& path) {
-      std::size_t ahead = 0;
-      for (const std::string& h : fake.hinted)
-        if (h != path && !has(fake.opened, h)) ++ahead;
-      if (path.find("link") == std::string::npos) {
-        EXPECT_TRUE(has(fake.hinted, path)) << path << " opened without a hint";
-      }
-      most_ = std::max(most_, ahead);
+  // Records what had been hinted when the first file was opened.
+  void watchFirstOpen() {
+    atFirstOpen_.clear();
+    fake.beforeOpen = [this](const std::string&) {
+      if (atFirstOpen_.empty()) atFirstOpen_ = fake.hinted;
     };
   }
 
-  std::size_t most_ = 0;
+  std::vector<std::string> atFirstOpen_;
 };
 
-TEST_F(FakeReadAhead, HintsTheNextFilesOfTheSearchAndTheirNamesakesAndNothingElse) {
+TEST_F(FakeReadAhead, TellsEveryPairOfASearchInOrderBeforeComparingTheFirst) {
   bigTwins(300);
-  watchHints();
+  watchFirstOpen();
   const Pass pass = run({"/Q3", "a", "b"});
   EXPECT_EQ(pass.result, 0);
   EXPECT_EQ(pass.err, "\n** summary: 302 pairs compared -- same 302, different 0, missing 0\n");
-  // The compare opens every pair in the order of the search, as without hints.
+  // The compare opens every pair in the order of the search, and the host
+  // was told of all of them, in that order, before the first open. A link
+  // to a file is a regular file; the FIFO and the directory are no pair.
   EXPECT_EQ(fake.opened, pairOrder(300));
-  // Each regular file is hinted once before its open; nothing else is hinted:
-  // no FIFO, no directory, no link, nothing of the walk.
-  std::vector<std::string> hinted = fake.hinted, opened = fake.opened;
-  opened.erase(std::remove(opened.begin(), opened.end(), "a\\link"), opened.end());
-  opened.erase(std::remove(opened.begin(), opened.end(), "b\\link"), opened.end());
-  std::sort(hinted.begin(), hinted.end());
-  std::sort(opened.begin(), opened.end());
-  EXPECT_EQ(hinted, opened);
-  // Bounded, and ahead: tens of files, in both directories, are hinted and not
-  // yet read, never the whole directory.
-  EXPECT_GE(most_, 32u);
-  EXPECT_LE(most_, 160u);
+  EXPECT_EQ(atFirstOpen_, pairOrder(300));
+  EXPECT_EQ(fake.hinted, pairOrder(300));
 }
 
-TEST_F(FakeReadAhead, HintsOnlyTheFilesToCompareAndTheirNamesakesAhead) {
+TEST_F(FakeReadAhead, TellsOnlyWhatIsARegularFileOfThePairs) {
+  // A counterpart that is missing, a directory or a FIFO is not told; its
+  // file 1 is. With /2 the pair is told in the pass's order all the same.
+  bigTwins(4);
+  fake.remove("b/f001");
+  fake.remove("b/f002");
+  fake.dir("b/f002");
+  fake.remove("b/f003");
+  fake.special("b/f003");
+  for (int k = 0; k < 4; ++k) fake.file("a/" + nth(k), nth(k) + "\n", 100);
+  const Pass pass = run({"/Q3", "/2", "a", "b"});
+  EXPECT_EQ(pass.err, "\n** summary: 6 pairs compared -- same 3, different 0, missing 3\n");
+  EXPECT_EQ(fake.hinted, (std::vector<std::string>{"a\\.hidden", "b\\.hidden", "a\\f000", "b\\f000",
+                                                   "a\\f001", "a\\f002", "a\\f003", "a\\link",
+                                                   "b\\link"}));
+}
+
+TEST_F(FakeReadAhead, TellsThePairOfASingleCompareAndEachSearchOfTheWalk) {
   bigTwins(40);
   run({"/Q3", "a\\f001", "b\\f001"});
-  EXPECT_TRUE(fake.hinted.empty());
-  // With /S the walk lists every directory for its subdirectories: only the
-  // searches for the files to compare hint them. The namesakes in b\sub are
-  // hinted with the files of a\sub, before either is opened: a\ pairs with b\.
-  bool namesakeFirst = false;
+  EXPECT_EQ(fake.hinted, (std::vector<std::string>{"a\\f001", "b\\f001"}));
+  // With /S each directory's search tells its own pairs, before they are
+  // compared and after the pairs of the directory before it were.
+  fake.hinted.clear();
+  fake.opened.clear();
+  bool subToldFirst = false;
   fake.beforeOpen = [&](const std::string& path) {
-    if (path == "a\\sub\\inner") namesakeFirst = has(fake.hinted, "b\\sub\\inner");
+    if (path == "a\\sub\\inner")
+      subToldFirst = fake.hinted.size() == 86 && fake.hinted[84] == "a\\sub\\inner" &&
+                     fake.hinted[85] == "b\\sub\\inner";
   };
   const Pass pass = run({"/S", "/Q3", "a", "b"});
-  EXPECT_TRUE(namesakeFirst);
+  EXPECT_TRUE(subToldFirst);
   EXPECT_EQ(pass.err, "\n** summary: 43 pairs compared -- same 43, different 0, missing 0\n");
-  std::vector<std::string> hinted = fake.hinted;
-  std::sort(hinted.begin(), hinted.end());
-  EXPECT_EQ(std::adjacent_find(hinted.begin(), hinted.end()), hinted.end()) << "a file hinted twice";
-  for (const std::string& h : hinted) EXPECT_TRUE(has(fake.opened, h)) << h;
-  EXPECT_TRUE(has(fake.hinted, "b\\sub\\inner"));
+  EXPECT_EQ(fake.hinted, fake.opened);
 }
 
-TEST_F(FakeReadAhead, FollowsTheNamesakesWhereverTheyAreOpened) {
-  // With /2 the newer file is opened first: the namesakes' directory is found
-  // all the same, and a file missing there is hinted, which changes no result.
-  bigTwins(60);
-  fake.remove("b/f040");
-  for (int k = 0; k < 60; ++k)
-    if (k != 40) fake.file("a/" + nth(k), nth(k) + "\n", 100);
-  watchHints();
-  const Pass pass = run({"/Q3", "/2", "/C2", "a", "b"});
-  EXPECT_NE(pass.out.find("identical: b\\f000 and a\\f000\n"), std::string::npos);
-  EXPECT_NE(pass.out.find("not found: b\\f040\n"), std::string::npos);
-  EXPECT_EQ(pass.err, "\n** summary: 62 pairs compared -- same 61, different 0, missing 1\n");
-  EXPECT_TRUE(has(fake.hinted, "b\\f059"));
-  EXPECT_LE(most_, 160u);
-}
-
-TEST_F(FakeReadAhead, ComparesWhatIsThereAtTheOpenNotWhatWasHinted) {
-  // Once the compare has reached f010, the files up to f074 and their
-  // namesakes have been hinted. What happens to them after their hint is what
-  // the compare finds.
+TEST_F(FakeReadAhead, ComparesWhatIsThereAtTheOpenNotWhatWasTold) {
+  // Every pair has been told before the compare reaches f010. What happens
+  // to a file after that is what the compare finds.
   struct Case {
     const char* what;
     std::function<void(dos::FakeHost&)> change;
