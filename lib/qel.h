@@ -77,6 +77,7 @@ void qel_debug(const char* fmt, ...) QEL_PRINTF(1, 2);
 void qel_debugtext(const char* fmt, ...) QEL_PRINTF(1, 2);
 /// A continuation line, indented under the text after the category tag.
 void qel_debugmore(const char* fmt, ...) QEL_PRINTF(1, 2);
+void qel_vdebugmore(const char* fmt, va_list ap) QEL_PRINTF(1, 0);
 /// True while debug output goes somewhere.
 bool qel_debugon();
 
@@ -104,7 +105,3 @@ void qel_debugopen(const char*& scan);
 /// The build line and the command-line arguments line of the debug log.
 void qel_debugheader(const char* tag, const char* date, const char* time, int argc,
                      char** argv);
-
-// Shared with the debug log's own source.
-FILE* qel_debugstream();
-void qel_setdebugstream(FILE* stream);

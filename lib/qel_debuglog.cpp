@@ -1,28 +1,52 @@
-// Choosing the debug log's target (/D, /D-, /Dfile) and the debug header.
+// The debug log: its target (/D, /D-, /Dfile), the debug header, and the debug
+// lines that every part of the program writes into it.
+#include <cstdarg>
 #include <cstring>
 
+#include "dos/dos.h"
 #include "qel.h"
 
-#include "dos/dos.h"
-
 namespace {
+
 const char rulePiece[] = "-----------------------------";
+
+// Where debug lines go; null while no log was asked for.
+FILE* debugStream = nullptr;
+
+int indentWidth() { return static_cast<int>(std::strlen(qel_progname())) + 5; }
+
+// One complete debug line, led by the program name or indented under the text
+// after the category tag of the line before; flushed at once.
+QEL_PRINTF(2, 0) void debugLine(bool continuation, const char* fmt, va_list ap) {
+  FILE* log = debugStream;
+  if (log == nullptr) return;
+  if (continuation)
+    qel_fprintf(log, "%*c", indentWidth(), ' ');
+  else
+    qel_fprintf(log, "%s ", qel_progname());
+  qel_vfprintf(log, fmt, ap);
+  qel_fputs("\n", log);
+  std::fflush(log);
 }
+
+}  // namespace
+
+bool qel_debugon() { return debugStream != nullptr; }
 
 void qel_debugopen(const char*& scan) {
   qel_debugclose();
   const char* next = scan + 1;
   if (*next == '\0') {
-    qel_setdebugstream(stderr);
+    debugStream = stderr;
   } else if (*next == '-') {
-    qel_setdebugstream(stdout);
+    debugStream = stdout;
     scan = next;
   } else {
     // The log follows the path rules of the compared files (sub\\log).
     FILE* log = dos::openappend(next);
     if (log == nullptr)
       qel_fail(QEL_USER_ALERT, QEL_EXIT_USAGE, "can't open debug file %s for append", next);
-    qel_setdebugstream(log);
+    debugStream = log;
     scan = next + std::strlen(next) - 1;
     std::fprintf(log, "\n\n\n%s%s\n%39s\n%s%s\n\n", rulePiece, rulePiece,
                  "start debug output", rulePiece, rulePiece);
@@ -32,7 +56,7 @@ void qel_debugopen(const char*& scan) {
 
 void qel_debugheader(const char* tag, const char* date, const char* time, int argc,
                      char** argv) {
-  FILE* log = qel_debugstream();
+  FILE* log = debugStream;
   if (log == nullptr) return;
   if (log != stdout && log != stderr) qel_banner(log);
 #if defined(__clang__)
@@ -48,4 +72,36 @@ void qel_debugheader(const char* tag, const char* date, const char* time, int ar
   for (int i = 1; i < argc; ++i) qel_fprintf(log, " %s", argv[i]);
   qel_fputs("\n", log);
   std::fflush(log);
+}
+
+void qel_debug(const char* fmt, ...) {
+  va_list ap;
+  va_start(ap, fmt);
+  debugLine(false, fmt, ap);
+  va_end(ap);
+}
+
+void qel_debugtext(const char* fmt, ...) {
+  if (debugStream == nullptr) return;
+  va_list ap;
+  va_start(ap, fmt);
+  qel_vfprintf(debugStream, fmt, ap);
+  va_end(ap);
+}
+
+void qel_debugmore(const char* fmt, ...) {
+  va_list ap;
+  va_start(ap, fmt);
+  debugLine(true, fmt, ap);
+  va_end(ap);
+}
+
+void qel_vdebugmore(const char* fmt, va_list ap) { debugLine(true, fmt, ap); }
+
+void qel_debugclose() {
+  if (debugStream != nullptr && debugStream != stdout && debugStream != stderr)
+    std::fclose(debugStream);
+  else if (debugStream != nullptr)
+    std::fflush(debugStream);
+  debugStream = nullptr;
 }

@@ -1,4 +1,5 @@
-// Failures, warnings, debug lines and the banner.
+// The identity, failures, warnings, the banner, and the one writer for text
+// that may go to standard error.
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
@@ -11,10 +12,12 @@ const char* progName = "";
 const char* progVersion = "";
 const char* envVarName = "";
 const char* copyrightLine = "";
-FILE* debugStream = nullptr;
 int quietLevel = 0;
 bool bannerShown = false;
 bool reportLost = false;  // the write error is being reported
+// A failure is being reported: a write error found meanwhile must not replace
+// it, since the failure is what the user has to learn.
+bool failing = false;
 void (*exitHandler)(int) = nullptr;
 
 // Before anything goes to standard error, what standard output holds goes out,
@@ -32,22 +35,6 @@ FILE* inOrder(FILE* out) {
 [[noreturn]] void endRun(int exitCode) {
   if (exitHandler != nullptr) exitHandler(exitCode);
   std::exit(exitCode);
-}
-
-int indentWidth() { return static_cast<int>(std::strlen(progName)) + 5; }
-
-// One complete debug line, led by the program name or indented under the text
-// after the category tag of the line before; flushed at once.
-QEL_PRINTF(2, 0) void debugLine(bool continuation, const char* fmt, va_list ap) {
-  FILE* log = debugStream;
-  if (log == nullptr) return;
-  if (continuation)
-    qel_fprintf(log, "%*c", indentWidth(), ' ');
-  else
-    qel_fprintf(log, "%s ", progName);
-  qel_vfprintf(log, fmt, ap);
-  qel_fputs("\n", log);
-  std::fflush(log);
 }
 
 }  // namespace
@@ -69,12 +56,9 @@ void qel_resetrun() {
   qel_debugclose();
   bannerShown = false;
   reportLost = false;
+  failing = false;
   quietLevel = 0;
 }
-
-FILE* qel_debugstream() { return debugStream; }
-void qel_setdebugstream(FILE* stream) { debugStream = stream; }
-bool qel_debugon() { return debugStream != nullptr; }
 
 void qel_vfprintf(FILE* out, const char* fmt, va_list ap) { std::vfprintf(inOrder(out), fmt, ap); }
 
@@ -104,7 +88,7 @@ void qel_banner(FILE* stream) {
 }
 
 void qel_checkoutput() {
-  if (reportLost || !std::ferror(stdout)) return;
+  if (reportLost || failing || !std::ferror(stdout)) return;
   reportLost = true;
   qel_fail(QEL_FAILURE, QEL_EXIT_FILE, "write error on standard output");
 }
@@ -117,6 +101,7 @@ void qel_flushoutput() {
 void qel_fail(int kind, int exitCode, const char* fmt, ...) {
   // The help text is a result too: it must have reached standard output.
   if (exitCode == QEL_EXIT_HELP) qel_flushoutput();
+  failing = true;
   qel_banner(nullptr);
   if (exitCode != QEL_EXIT_HELP) {
     qel_fprintf(stderr, "%s %s: ", progName, kind == QEL_FAILURE ? "failure" : "user alert");
@@ -135,6 +120,7 @@ void qel_fail(int kind, int exitCode, const char* fmt, ...) {
 }
 
 void qel_nomemory(const char* sourceFile, int sourceLine, const char* fmt, ...) {
+  failing = true;
   qel_debugclose();
   qel_banner(nullptr);
   qel_fprintf(stderr, "%s: insufficient memory in %s at line %d\n", progName, sourceFile,
@@ -150,7 +136,7 @@ void qel_nomemory(const char* sourceFile, int sourceLine, const char* fmt, ...) 
 void qel_vwarn(int level, const char* fmt, va_list ap) {
   if (level < quietLevel) {
     qel_debug("XX: level-%d warning suppressed by /Q%d:", level, quietLevel);
-    debugLine(true, fmt, ap);
+    qel_vdebugmore(fmt, ap);
   } else {
     qel_fprintf(stderr, "%s warning: ", progName);
     qel_vfprintf(stderr, fmt, ap);
@@ -165,28 +151,6 @@ void qel_warn(int level, const char* fmt, ...) {
   va_end(ap);
 }
 
-void qel_debug(const char* fmt, ...) {
-  va_list ap;
-  va_start(ap, fmt);
-  debugLine(false, fmt, ap);
-  va_end(ap);
-}
-
-void qel_debugtext(const char* fmt, ...) {
-  if (debugStream == nullptr) return;
-  va_list ap;
-  va_start(ap, fmt);
-  qel_vfprintf(debugStream, fmt, ap);
-  va_end(ap);
-}
-
-void qel_debugmore(const char* fmt, ...) {
-  va_list ap;
-  va_start(ap, fmt);
-  debugLine(true, fmt, ap);
-  va_end(ap);
-}
-
 void qel_printline(const char* fmt, ...) {
   va_list ap;
   va_start(ap, fmt);
@@ -195,10 +159,3 @@ void qel_printline(const char* fmt, ...) {
   std::fputc('\n', stdout);
 }
 
-void qel_debugclose() {
-  if (debugStream != nullptr && debugStream != stdout && debugStream != stderr)
-    std::fclose(debugStream);
-  else if (debugStream != nullptr)
-    std::fflush(debugStream);
-  debugStream = nullptr;
-}

@@ -17,6 +17,18 @@ failure and exit code 254, never with a code that reads as a result.
   zarn failure: write error on standard output
   [254]
 
+A failure is reported as itself, even when standard output fails while it is
+reported: here the debug log goes to the full standard output before the
+invalid option, or before the missing file, is found.
+
+  $ "$ZARN" /D- /Q3 /L2000 /X one two > /dev/full
+  zarn user alert: invalid option 'X' in '/X' in command line
+       Please check the user guide, or type 'zarn /? | more' for instant help.
+  [255]
+  $ "$ZARN" /D- /Q1 one absent > /dev/full
+  zarn user alert: file 'absent' does not exist
+  [254]
+
 A long report stops at the first write that fails, and a group compare at /Q3
 as well.
 
