@@ -53,3 +53,22 @@ A pair of equal files leaves no trace of a resync.
   $ "$ZARN" /Q1 /D- one one | grep 'CP:'
   zarn CP: both files at an end
   zarn CP: end compare in \d+ clocks, \d+\.\d s elapsed (re)
+
+A candidate that fails after two or more confirmed lines (a resync count of 3
+or more) is followed by the windows as they were when it failed; one that fails
+at its first line is not.
+
+  $ printf '%s\n' a X b c Q d e f g > m1; printf '%s\n' a Y b c R d e f g > m2
+  $ "$ZARN" /Q1 /L,3 /D- m1 m2 | grep -A2 aborted
+  zarn CP: resync aborted in midstream! 1.5 =/= 2.5
+  zarn CP: buffA used 4, eod 4, syncAt 1(3), matches 2, line #s 2 3 4 5
+  zarn CP: buffB used 4, eod 4, syncAt 1(3), matches 2, line #s 2 3 4 5
+  $ printf '%s\n' a X b c d Q e f g h > m3; printf '%s\n' a Y b c d R e f g h > m4
+  $ "$ZARN" /Q1 /L,4 /D- m3 m4 | grep -A2 aborted
+  zarn CP: resync aborted in midstream! 1.6 =/= 2.6
+  zarn CP: buffA used 5, eod 5, syncAt 1(3), matches 3, line #s 2 3 4 5 6
+  zarn CP: buffB used 5, eod 5, syncAt 1(3), matches 3, line #s 2 3 4 5 6
+  $ printf '%s\n' a X b Q c d e f > m5; printf '%s\n' a Y b R c d e f > m6
+  $ "$ZARN" /Q1 /L,3 /D- m5 m6 | grep -A1 aborted
+  zarn CP: resync aborted in midstream! 1.4 =/= 2.4
+  zarn CP: initial resync

@@ -203,3 +203,15 @@ A log file that cannot be opened ends the run, after the banner.
   zarn user alert: can't open debug file trace for append
        Please check the user guide, or type 'zarn /? | more' for instant help.
   [255]
+
+At /Q3 the closing warning about chopped lines is not shown; a debug log file
+records it as suppressed, at its end, before the log is closed.
+
+  $ printf 'short\nthis line is long\n' > chop1; cp chop1 chop2
+  $ rm -f chop.log
+  $ "$ZARN" /Q3 /W10 /Dchop.log chop1 chop2
+  identical/trucated: chop1 and chop2
+  $ tail -3 chop.log
+  zarn XX: level-2 warning suppressed by /Q3:
+           lines were truncated -- use /W17 for complete comparison
+  

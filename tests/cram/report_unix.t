@@ -168,3 +168,27 @@ file digit and the separator.
   1.00003>X2
   2.00002>Y
   ** The files are significantly different (2+1 lines in 1 block)
+
+With a resync count of 1 a single agreeing line ends a block, and it may be the
+one line that the other window holds: the line before a deletion or an
+addition is still the line before that one.
+
+  $ printf '%s\n' a b c d > one1.txt
+  $ printf '%s\n' a d > one2.txt
+  $ printf '%s\n' d > one3.txt
+  $ printf '%s\n' b c d > one4.txt
+  $ for pair in 'one1 one2' 'one2 one1' 'one3 one4' 'one4 one3'; do
+  >   set -- $pair
+  >   "$ZARN" /Q1 /U /L20,1 $1.txt $2.txt | sed -n '/^[0-9]/p'
+  > done
+  2,3d1
+  1a2,3
+  0a1,2
+  1,2d0
+  $ "$ZARN" /Q1 /U /L20,1 one1.txt one2.txt
+  
+  ** comparing (1) one1.txt and (2) one2.txt
+  2,3d1
+  < b
+  < c
+  ** The files are significantly different (2+0 lines in 1 block)

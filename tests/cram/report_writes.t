@@ -42,6 +42,22 @@ as well.
   zarn failure: write error on standard output
   [254]
 
+A group compare ends at the verdict of the pair whose report could not be
+written, not after the pairs that remain: here the verdicts of identical pairs
+fill standard output's buffer long before the last of 400 pairs, and the debug
+log names fewer pairs than that.
+
+  $ mkdir full1 full2
+  $ long=$(printf '%0100d' 0)
+  $ for i in $(seq 100 499); do echo $i > full1/$i$long; echo $i > full2/$i$long; done
+  $ "$ZARN" /Q3 /Dfull.log full1 full2 > /dev/full
+  zarn failure: write error on standard output
+  [254]
+  $ n=$(grep -c 'CF: comparing' full.log); [ "$n" -lt 400 ] && echo "stopped early"
+  stopped early
+  $ "$ZARN" /Q3 full1 full2 2>&1 | tail -1
+  ** summary: 400 pairs compared -- same 400, different 0, missing 0
+
 Written in full, the same runs end as usual. (A reader that goes away:
 report_writes_posix.t.)
 

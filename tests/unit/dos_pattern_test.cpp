@@ -39,6 +39,18 @@ TEST(DosPattern, MatchesNamesAsADirectorySearchDoes) {
       {"MAIN.c", "main.C", true},
       {"R*", "readme", true},
       {"\xC4*", "\xE4x", false},
+      // The letters at both ends of A-Z fold too; the characters just
+      // beyond them ("@" and "`", "[" and "{") are no letters.
+      {"a", "A", true},
+      {"A", "a", true},
+      {"z", "Z", true},
+      {"Z", "z", true},
+      {"A*Z", "azAZ", true},
+      {"*a.z", "XA.Z", true},
+      {"@", "`", false},
+      {"`", "@", false},
+      {"[", "{", false},
+      {"{", "[", false},
       {"[ab]", "a", false},
       {"", "", true},
       {"", "a", false},

@@ -220,6 +220,96 @@ TEST_F(FakeTree, FindsANameThatDiffersOnlyInCase) {
   EXPECT_EQ(run({"/Q3", "a\\both", "b\\both"}).out, "different: a\\both and b\\both\n");
 }
 
+// The fake lists a directory in byte order of its names; this host lists the
+// names that a test gives first, in its order, as a host whose listings keep
+// no order does, and is the fake in everything else.
+class ListedInOrder final : public dos::Host {
+ public:
+  ListedInOrder(dos::FakeHost& fake, std::vector<std::string> first)
+      : fake_(fake), first_(std::move(first)) {}
+
+  dos::Outcome list(const std::string& dir, std::vector<dos::HostEntry>& entries,
+                    bool& isRoot) override {
+    const dos::Outcome outcome = fake_.list(dir, entries, isRoot);
+    std::stable_sort(entries.begin(), entries.end(),
+                     [this](const dos::HostEntry& x, const dos::HostEntry& y) {
+                       return rank(x.name) < rank(y.name);
+                     });
+    return outcome;
+  }
+  dos::Outcome listNames(const std::string& dir, std::vector<dos::HostEntry>& entries) override {
+    bool isRoot = false;
+    return list(dir, entries, isRoot);
+  }
+  dos::HostStatus status(const std::string& path) override { return fake_.status(path); }
+  bool ownName(const std::string& dir, std::string& name) override {
+    return fake_.ownName(dir, name);
+  }
+  bool dirId(const std::string& dir, dos::DirId& id) override { return fake_.dirId(dir, id); }
+  dos::Outcome openFile(const std::string& path, dos::OpenMode mode,
+                        dos::OpenFile& file) override {
+    return fake_.openFile(path, mode, file);
+  }
+  long readFile(int handle, void* buf, std::size_t size) override {
+    return fake_.readFile(handle, buf, size);
+  }
+  void closeFile(int handle) override { fake_.closeFile(handle); }
+  std::FILE* openAppend(const std::string& path) override { return fake_.openAppend(path); }
+  bool fullPath(const std::string& path, std::string& full) override {
+    return fake_.fullPath(path, full);
+  }
+  bool isTerminal(int fd) override { return fake_.isTerminal(fd); }
+  long clockMs() override { return fake_.clockMs(); }
+  void willRead(const std::string& path) override { fake_.willRead(path); }
+
+ private:
+  std::size_t rank(const std::string& name) const {
+    const auto at = std::find(first_.begin(), first_.end(), name);
+    return static_cast<std::size_t>(at - first_.begin());
+  }
+  dos::FakeHost& fake_;
+  std::vector<std::string> first_;
+};
+
+TEST_F(FakeTree, TakesTheFirstInByteOrderOfSeveralNamesInOtherCases) {
+  // Listed neither first nor last, README comes first in byte order.
+  fake.dir("a");
+  fake.dir("b");
+  fake.file("a/readme", "r\n");
+  fake.file("b/Readme", "other\n");
+  fake.file("b/README", "r\n");
+  fake.file("b/rEADME", "other\n");
+  ListedInOrder shuffled(fake, {"Readme", "README", "rEADME"});
+  dos::setHost(&shuffled);
+  EXPECT_EQ(run({"/Q3", "a", "b"}).out, "identical: a\\readme and b\\readme\n");
+  EXPECT_EQ(run({"/Q3", "a\\readme", "b\\readme"}).out,
+            "identical: a\\readme and b\\readme\n");
+  EXPECT_EQ(run({"/Q3", "b\\readme", "a\\readme"}).out,
+            "identical: b\\readme and a\\readme\n");
+  EXPECT_EQ(fake.opened.back(), "a\\readme");
+  EXPECT_EQ(fake.opened[fake.opened.size() - 2], "b\\README");
+}
+
+TEST_F(FakeTree, FoldsTheLettersAtBothEndsOfTheAlphabetInPlainNames) {
+  // a, z, A and Z are letters; "@" and "`", "[" and "{" beside them are not.
+  fake.dir("a");
+  fake.dir("b");
+  for (const char* name : {"alpha.a", "zulu.z", "AZ", "x@", "x["})
+    fake.file(std::string("a/") + name, "1\n");
+  for (const char* name : {"ALPHA.A", "ZULU.Z", "az", "x`", "x{"})
+    fake.file(std::string("b/") + name, "1\n");
+  const Pass pass = run({"/Q3", "/C2", "a", "b"});
+  EXPECT_EQ(pass.out,
+            "identical: a\\AZ and b\\AZ\n"
+            "identical: a\\alpha.a and b\\alpha.a\n"
+            "not found: b\\x@\n"
+            "not found: b\\x[\n"
+            "identical: a\\zulu.z and b\\zulu.z\n");
+  EXPECT_EQ(run({"/Q3", "b\\az", "a\\az"}).out, "identical: b\\az and a\\az\n");
+  EXPECT_EQ(run({"/Q3", "a\\ZULU.Z", "b\\zulu.z"}).out,
+            "identical: a\\ZULU.Z and b\\zulu.z\n");
+}
+
 TEST_F(FakeTree, ReachesAnyDepth) {
   const std::string name(200, 'd');
   std::string path[2] = {"a", "b"};

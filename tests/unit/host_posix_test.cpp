@@ -178,6 +178,26 @@ TEST(DosOpenRead, OpensEachFileByNameAlsoFromTheSearchedDirectory) {
   searchAll("*.*");  // lets the directory handles go before the tree does
 }
 
+TEST(DosOpenRead, TakesALinkToItselfAsAbsent) {
+  // A link that leads to itself is no file and no failure: it is absent, so
+  // that a name spelt in another case is looked for, and found, whether the
+  // file is opened by its path or from the handle of a searched directory.
+  ScratchTree tree;
+  tree.link("loop", "loop");
+  tree.link("looped", "looped");
+  tree.file("LOOPED", "found\n");
+  tree.dir("sub");
+  tree.link("self", "sub/self");
+  tree.file("sub/SELF", "in sub\n");
+  dos::OpenFile file;
+  EXPECT_EQ(dos::openread("loop", dos::OpenMode::regularOnly, file), dos::Outcome::absent);
+  EXPECT_EQ(dos::openread("loop", dos::OpenMode::stream, file), dos::Outcome::absent);
+  EXPECT_EQ(readAll("looped"), "found\n");
+  searchAll("sub\\*.*");
+  EXPECT_EQ(readAll("sub\\self"), "in sub\n");
+  searchAll("*.*");  // lets the directory handles go before the tree does
+}
+
 TEST(DosReadFile, ReadsAFileThatIsNotInMemoryAsAnyOther) {
   // Reads first ask not to wait for the disk: a file evicted from memory, or
   // only partly in it, reads as it does from memory, in reads of any size.
