@@ -9,7 +9,7 @@
 
 #include "dos/dos.h"
 #include "line_reader.h"
-#include "options.h"
+#include "option_settings.h"
 #include "qel.h"
 #include "run_sequence.h"
 

@@ -16,7 +16,9 @@
 
 #include "dos/host_fake.h"
 #include "fuzz_run.h"
-#include "options.h"
+#include "option_parser.h"
+#include "option_reconcile.h"
+#include "option_settings.h"
 #include "qel.h"
 #include "qel_options.h"
 
@@ -51,7 +53,6 @@ void checkSettings() {
           "separator of at most 6 characters");
   require(std::memchr(op.lineNumFmtC, '\0', sizeof op.lineNumFmtC) != nullptr,
           "line-number format of at most 11 characters");
-  require(op.lineNumFmt == op.lineNumFmtC + 2, "the format without its \"%c\"");
   require(op.lineNumColumns >= -10 && op.lineNumColumns <= 10, "/F -10 to 10");
 }
 

@@ -1,7 +1,7 @@
 // The plain reader of the verdict check (see reference_reader.h).
 #include "reference_reader.h"
 
-#include "options.h"
+#include "option_settings.h"
 
 namespace {
 

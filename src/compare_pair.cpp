@@ -8,7 +8,7 @@
 #include "dos/dos.h"
 #include "file_select.h"
 #include "line_reader.h"
-#include "options.h"
+#include "option_settings.h"
 #include "qel.h"
 #include "report.h"
 #include "resync.h"

@@ -11,7 +11,7 @@
 #endif
 
 #include "line_reader.h"
-#include "options.h"
+#include "option_settings.h"
 #include "qel.h"
 #include "window.h"
 

@@ -9,7 +9,7 @@
 #include "dos/dos.h"
 #include "dos/dos_pattern.h"
 #include "file_select.h"
-#include "options.h"
+#include "option_settings.h"
 #include "qel.h"
 #include "qel_path.h"
 #include "report.h"

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "options.h"
+#include "option_settings.h"
 #include "qel.h"
 #include "qel_chars.h"
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "options.h"
+#include "option_settings.h"
 #include "qel.h"
 
 unsigned char* tempLine = nullptr;

@@ -1,8 +1,10 @@
 // The help text (/?) and the settings report of the debug log.
+#include "option_help.h"
+
 #include <cstdlib>
 
+#include "option_settings.h"
 #include "option_state.h"
-#include "options.h"
 #include "qel.h"
 
 namespace {

@@ -1,12 +1,15 @@
 // Option tokens from the environment variable and the command line. Each option
 // takes effect as it is read; conflicts are settled later by reconcileOptions.
+#include "option_parser.h"
+
 #include <cctype>
 #include <cstdint>
 #include <cstring>
 #include <string>
 
+#include "option_help.h"
+#include "option_settings.h"
 #include "option_state.h"
-#include "options.h"
 #include "qel.h"
 #include "qel_chars.h"
 #include "qel_options.h"
@@ -29,8 +32,9 @@ int digitValue(char c) {
 
 // An unsigned 32-bit number with automatic base ("0x" hexadecimal, a leading 0
 // octal, else decimal) after optional blanks and one sign; a minus sign negates
-// modulo 2^32 and a value too large saturates. False when no digit is there
-// ("0x" without a hexadecimal digit counts as none).
+// modulo 2^32, and a value too large saturates, whatever its sign, as the
+// run-time's unsigned conversion does. False when no digit is there ("0x"
+// without a hexadecimal digit counts as none).
 bool readAutoBase(const char* p, std::uint32_t& value, const char*& last) {
   while (qel_isblank(*p)) ++p;
   bool negative = false;
@@ -50,8 +54,10 @@ bool readAutoBase(const char* p, std::uint32_t& value, const char*& last) {
     v = v * static_cast<unsigned>(base) + static_cast<unsigned>(digitValue(*p));
     if (v > UINT32_MAX) v = UINT32_MAX + std::uint64_t{1};
   }
-  std::uint32_t n = v > UINT32_MAX ? UINT32_MAX : static_cast<std::uint32_t>(v);
-  value = negative ? static_cast<std::uint32_t>(0u - n) : n;
+  if (v > UINT32_MAX)
+    value = UINT32_MAX;
+  else
+    value = negative ? 0u - static_cast<std::uint32_t>(v) : static_cast<std::uint32_t>(v);
   last = p - 1;
   return true;
 }
@@ -80,8 +86,10 @@ void parseSeparator(const char*& scan, const char* source) {
   if (count > separatorMax)
     qel_fail(QEL_USER_ALERT, QEL_EXIT_USAGE, "/N option string must not exceed %d chars in %s",
              separatorMax, source);
-  // A character code 0 ends the separator, as it ends any text.
-  std::strcpy(op.lineNumSep, collected);
+  // A character code 0 ends the separator, as it ends any text; the bytes after
+  // the last one collected are 0 as well.
+  static_assert(sizeof collected > sizeof op.lineNumSep, "the separator is a text");
+  std::memcpy(op.lineNumSep, collected, sizeof op.lineNumSep);
 }
 
 void parseQuiet(const char*& scan, const char* token, const char* source) {
@@ -151,10 +159,13 @@ void applyOption(const char*& scan, const char* token, const char* source) {
 }  // namespace
 
 int parseOption(const char* token, int fromEnvironment) {
-  static const std::string envSource =
-      std::string("environment variable ") + qel_envvarname();
-  const char* source = fromEnvironment ? envSource.c_str() : "command line";
   if (!qel_isoptionstart(token[0])) return 0;
-  for (const char* scan = token + 1; *scan != '\0'; ++scan) applyOption(scan, token, source);
+  // Messages name where the token came from; the variable's name is the one the
+  // identity gives now.
+  const std::string source = fromEnvironment
+                                 ? std::string("environment variable ") + qel_envvarname()
+                                 : std::string("command line");
+  for (const char* scan = token + 1; *scan != '\0'; ++scan)
+    applyOption(scan, token, source.c_str());
   return 1;
 }

@@ -1,10 +1,12 @@
 // Settling the options that conflict, once all of them are read, and building
 // the line-number formats of the report.
-#include <cstdio>
-#include <cstring>
+#include "option_reconcile.h"
 
+#include <cstddef>
+#include <cstdio>
+
+#include "option_settings.h"
 #include "option_state.h"
-#include "options.h"
 #include "qel.h"
 
 namespace {
@@ -21,14 +23,11 @@ void warnIgnored(const char* setName, const char* ignoredName) {
 void buildLineNumFormats() {
   op.lineNumColumns = optstate::lineNumWidth;
   op.lineNumZeros = optstate::lineNumZeroPad;
-  char fmt[64];
-  std::snprintf(fmt, sizeof fmt, "%%c%s%s%dlu%s", op.unixStyle ? "" : ".",
-                optstate::lineNumZeroPad ? "%0" : "%", optstate::lineNumWidth,
-                op.unixStyle ? "" : "%s");
-  if (std::strlen(fmt) > sizeof op.lineNumFmtC - 1)
+  const int n = std::snprintf(op.lineNumFmtC, sizeof op.lineNumFmtC, "%%c%s%s%dlu%s",
+                              op.unixStyle ? "" : ".", optstate::lineNumZeroPad ? "%0" : "%",
+                              optstate::lineNumWidth, op.unixStyle ? "" : "%s");
+  if (n < 0 || static_cast<std::size_t>(n) >= sizeof op.lineNumFmtC)
     qel_fail(QEL_FAILURE, QEL_EXIT_INTERNAL, "internal error at op.lineNumFmtC");
-  std::strcpy(op.lineNumFmtC, fmt);
-  op.lineNumFmt = op.lineNumFmtC + 2;
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The option record and its defaults.
+#include "option_settings.h"
+
 #include <cstring>
 
 #include "option_state.h"
-#include "options.h"
 #include "qel.h"
 
 Options op;
@@ -19,7 +20,7 @@ void setDefaultOptions() {
   qel_debugclose();
   op.lookAhead = 20;
   op.ignoreEmpty = 0;
-  std::strcpy(op.lineNumSep, ">");
+  std::memcpy(op.lineNumSep, ">", sizeof ">");
   optstate::lineNumWidth = 0;
   op.newerSecond = op.quiet = 0;
   qel_setquiet(0);

@@ -6,7 +6,7 @@
 // first.
 #include "resync.h"
 
-#include "options.h"
+#include "option_settings.h"
 #include "qel.h"
 #include "window.h"
 

@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "options.h"
+#include "option_settings.h"
 #include "qel.h"
 
 Window buffA, buffB;

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "line_store.h"
-#include "options.h"
+#include "option_settings.h"
 #include "qel.h"
 #include "window.h"
 

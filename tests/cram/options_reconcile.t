@@ -201,3 +201,11 @@ The separator as the report prints it.
   2.23:X
   1.23  |23
   2.23  |X
+
+A number after "\" too large for 32 bits saturates, whatever its sign, as the
+unsigned conversion does; within 32 bits a minus sign negates modulo 2^32.
+
+  $ for n in '/N\-4294967296' '/N\4294967296' '/N\-4294967295'; do "$ZARN" /Q1 "$n" n1.txt n2.txt | grep '^1\.'; done
+  1.23\xff23 (esc)
+  1.23\xff23 (esc)
+  1.23\x0123 (esc)

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "line_reader.h"
-#include "options.h"
+#include "option_parser.h"
+#include "option_reconcile.h"
+#include "option_settings.h"
 #include "qel.h"
 #include "window.h"
 

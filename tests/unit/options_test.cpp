@@ -3,8 +3,10 @@
 
 #include <string>
 
+#include "option_parser.h"
+#include "option_reconcile.h"
+#include "option_settings.h"
 #include "option_state.h"
-#include "options.h"
 #include "qel.h"
 
 namespace {
@@ -21,24 +23,22 @@ TEST(LineNumberFormat, BuiltFromWidthPaddingAndStyle) {
   struct Case {
     std::initializer_list<const char*> tokens;
     const char* withChar;
-    const char* tail;
   };
   const Case cases[] = {
-      {{}, "%c.%0lu%s", ".%0lu%s"},
-      {{"/F5"}, "%c.%5lu%s", ".%5lu%s"},
-      {{"/F-5"}, "%c.%-5lu%s", ".%-5lu%s"},
-      {{"/F05"}, "%c.%05lu%s", ".%05lu%s"},
-      {{"/F0"}, "%c.%00lu%s", ".%00lu%s"},
-      {{"/F-10"}, "%c.%-10lu%s", ".%-10lu%s"},
-      {{"/F010"}, "%c.%010lu%s", ".%010lu%s"},
-      {{"/U"}, "%c%0lu", "%0lu"},
-      {{"/U", "/F5"}, "%c%5lu", "%5lu"},
-      {{"/U", "/F-5"}, "%c%-5lu", "%-5lu"},
+      {{}, "%c.%0lu%s"},
+      {{"/F5"}, "%c.%5lu%s"},
+      {{"/F-5"}, "%c.%-5lu%s"},
+      {{"/F05"}, "%c.%05lu%s"},
+      {{"/F0"}, "%c.%00lu%s"},
+      {{"/F-10"}, "%c.%-10lu%s"},
+      {{"/F010"}, "%c.%010lu%s"},
+      {{"/U"}, "%c%0lu"},
+      {{"/U", "/F5"}, "%c%5lu"},
+      {{"/U", "/F-5"}, "%c%-5lu"},
   };
   for (const Case& c : cases) {
     parseAll(c.tokens);
     EXPECT_STREQ(op.lineNumFmtC, c.withChar);
-    EXPECT_STREQ(op.lineNumFmt, c.tail);
   }
 }
 
@@ -48,10 +48,23 @@ TEST(Separator, TakesTheRestOfTheTokenWithNumericEscapes) {
     std::string separator;
   };
   const Case cases[] = {
-      {"/N:", ":"},          {"/N\\32", " "},      {"/N\\0x2D\\0x3E", "->"},
-      {"/N\\9", "\t"},       {"/N", ""},           {"/N:\\0", ":"},
-      {"/N\\0x41", "A"},     {"/N\\0101", "A"}, {"/N\\101", "e"},     {"/N123456", "123456"},
-      {"/N\\-1", "\xff"},    {"/Nab/R", "ab/R"},   {"/N\\92", "\\"},
+      {"/N:", ":"},
+      {"/N\\32", " "},
+      {"/N\\0x2D\\0x3E", "->"},
+      {"/N\\9", "\t"},
+      {"/N", ""},
+      {"/N:\\0", ":"},
+      {"/N\\0x41", "A"},
+      {"/N\\0101", "A"},
+      {"/N\\101", "e"},
+      {"/N123456", "123456"},
+      {"/N\\-1", "\xff"},
+      {"/N\\-4294967295", "\x01"},  // negated modulo 2^32
+      {"/N\\-4294967296", "\xff"},  // too large saturates, whatever the sign
+      {"/N\\4294967296", "\xff"},
+      {"/N\\-0x100000000", "\xff"},
+      {"/Nab/R", "ab/R"},
+      {"/N\\92", "\\"},
   };
   for (const Case& c : cases) {
     parseAll({c.token});

@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "line_reader.h"
-#include "options.h"
+#include "option_parser.h"
+#include "option_reconcile.h"
+#include "option_settings.h"
 #include "qel.h"
 #include "resync.h"
 #include "window.h"

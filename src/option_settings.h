@@ -1,6 +1,5 @@
-// The option record and the option module: defaults, the parser of option
-// tokens, reconciliation of conflicting options, the help text and the settings
-// report. Only this module writes `op`; after reconcileOptions it is read-only.
+// The option record `op` and its defaults. Only the option module
+// (option_*.cpp) writes `op`; after reconcileOptions it is read-only.
 #pragma once
 
 struct Options {
@@ -12,8 +11,7 @@ struct Options {
   int lookAhead;       ///< /L look: lines of look-ahead per file
   int ignoreEmpty;     ///< /E: empty lines are skipped
   char lineNumSep[7];  ///< /N: separator between line number and line
-  const char* lineNumFmt;  ///< lineNumFmtC without its leading "%c"
-  char lineNumFmtC[12];    ///< the line-number format, as the settings report names it
+  char lineNumFmtC[12];  ///< the line-number format, as the settings report names it
   int lineNumColumns;  ///< /F: columns of a line number; negative: left-justified
   int lineNumZeros;    ///< /F0n: a right-justified line number is padded with zeros
   int newerSecond;     ///< /2: the newer file of each pair is file 2
@@ -42,15 +40,3 @@ void resetOptions();
 bool isMassaging();
 /// The original text is kept beside the massaged one (massaging without /M).
 bool keepsOriginal();
-
-/// Applies every option of one token; 0 when the token is not an option (a file
-/// spec), else 1. Errors end the run.
-int parseOption(const char* token, int fromEnvironment);
-
-/// Resolves conflicting options and builds the line-number formats.
-void reconcileOptions();
-
-/// The help text on standard output.
-void showHelp();
-/// The settings report in the debug log.
-void reportOptions();
