@@ -625,7 +625,7 @@ fi
 echo
 # The peak RSS target covers the cases at full size; quietness (/Q) changes
 # only what is printed.
-maxrss=0 maxkey= keys=("identical|zarn" "identical|zarn /R" "changed|zarn" "tree|zarn /S"
+maxrss=0 maxkey='' keys=("identical|zarn" "identical|zarn /R" "changed|zarn" "tree|zarn /S"
                        "tree-d00|zarn /S" "big-identical|zarn" "big-changed|zarn")
 for rc in "${REL_CASES[@]}"; do
     keys+=("${rc%%|*}|zarn /S" "${rc%%|*}|zarn /S /Q1" "${rc%%|*}|zarn /S /Q3")
