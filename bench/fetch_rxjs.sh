@@ -23,7 +23,7 @@ trap 'rm -rf "$tmp"' EXIT
 specs=()
 for v in "${VERSIONS[@]}"; do specs+=("rxjs@$v"); done
 # A registry that cannot be reached would have npm retry for minutes.
-if ! timeout 120 npm pack "${specs[@]}" --pack-destination "$tmp" --silent --fetch-retries=1 \
+if ! timeout 120 npm pack "${specs[@]}" --pack-destination "$tmp" --loglevel=error --fetch-retries=1 \
         >"$tmp/npm.log" 2>&1; then
     echo "fetch_rxjs.sh: npm pack ${specs[*]} failed (offline?); no rxjs case:" >&2
     tail -n 5 "$tmp/npm.log" | sed 's/^/    /' >&2
