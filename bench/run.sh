@@ -363,7 +363,7 @@ syscalls() {
     note "   $key: strace -f -c $*"
     strace -f -c -o "$TMPD/strace" "$@" >/dev/null 2>&1
     SC[$key]=$(awk '$NF == "total" {print $4}' "$TMPD/strace")
-    SCBY[$key]=$(awk '$NF ~ /^(getdents64|openat|read|pread64|newfstatat|statx|futex)$/ {
+    SCBY[$key]=$(awk '$NF ~ /^(getdents64|openat|read|pread64|preadv2|newfstatat|statx|futex)$/ {
         printf "%s%s %s", sep, $NF, ($4 ~ /^[0-9]+$/ ? $4 : $5); sep = ", " }' "$TMPD/strace")
 }
 
