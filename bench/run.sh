@@ -296,12 +296,18 @@ for name in sys.stdin.buffer.read().split(b"\0"):
 }
 
 # ---------------------------------------------------------------- measuring
-# measure CASE TOOL OKMAX command...: runs the command RUNS times in the work
-# directory, output to /dev/null (standard error to a log for the report),
-# and records the median and minimum wall time, the largest peak RSS (KB)
-# and the worst exit code. An exit code above OKMAX is noted.
-declare -A MED MIN RSS RC ERR IR
+# measure CASE TOOL OKMAX command...: queues the command of a case; rounds
+# runs the queued commands in rounds, RUNS of them, each command once a round
+# (the first of a round moving on by one each time), in the work directory,
+# output to /dev/null (standard error to a log for the report). It records
+# each run's wall time in round order (TIMES), the median and the minimum,
+# the largest peak RSS (KB) and the worst exit code; an exit code above
+# OKMAX is noted. Two commands of the same rounds ran side by side, so the
+# ratio of their times within each round is paired: a slow spell of the
+# shared machine falls on both.
+declare -A MED MIN RSS RC ERR IR TIMES
 ROWS=()
+QUEUE=()
 TMPD=$(mktemp -d "${TMPDIR:-/tmp}/zarn-bench-run.XXXXXX")
 BIG=
 cleanup() {
@@ -313,32 +319,57 @@ trap cleanup EXIT
 measure() {
     local case=$1 tool=$2 okmax=$3
     shift 3
-    local key="$case|$tool" times=() rss=0 worst=0 i t0 t1 rc m
     note "   $case: $tool ($*) x $RUNS"
-    for ((i = 0; i < RUNS; i++)); do
-        t0=$EPOCHREALTIME
-        "$GNUTIME" -f %M -o "$TMPD/rss" "$@" >/dev/null 2>"$TMPD/err"
-        rc=$?
-        t1=$EPOCHREALTIME
-        times+=("$(awk -v a="$t0" -v b="$t1" 'BEGIN {printf "%.6f", b - a}')")
-        m=$(tail -n 1 "$TMPD/rss")
-        [[ "$m" =~ ^[0-9]+$ ]] || m=0
-        [ "$m" -gt "$rss" ] && rss=$m
-        if [ "$rc" -gt "$worst" ]; then
-            worst=$rc
-            ERR[$key]=$(grep -v '^$' "$TMPD/err" | head -n 1 | cut -c1-100)
+    QUEUE+=("$case|$tool|$okmax|$(printf '%q ' "$@")")
+}
+
+run_once() {   # key command...
+    local key=$1 t0 t1 rc m
+    shift
+    t0=$EPOCHREALTIME
+    "$GNUTIME" -f %M -o "$TMPD/rss" "$@" >/dev/null 2>"$TMPD/err"
+    rc=$?
+    t1=$EPOCHREALTIME
+    TIMES[$key]+="$(awk -v a="$t0" -v b="$t1" 'BEGIN {printf "%.6f", b - a}') "
+    m=$(tail -n 1 "$TMPD/rss")
+    [[ "$m" =~ ^[0-9]+$ ]] || m=0
+    [ "$m" -gt "${RSS[$key]}" ] && RSS[$key]=$m
+    if [ "$rc" -gt "${RC[$key]}" ]; then
+        RC[$key]=$rc
+        ERR[$key]=$(grep -v '^$' "$TMPD/err" | head -n 1 | cut -c1-100)
+    fi
+}
+
+rounds() {
+    local n=${#QUEUE[@]} r j q key okmax cmd
+    [ "$n" -gt 0 ] || return 0
+    note "   running them: $RUNS rounds of $n commands"
+    for q in "${QUEUE[@]}"; do
+        IFS='|' read -r c t okmax cmd <<<"$q"
+        key="$c|$t"
+        TIMES[$key]='' RSS[$key]=0 RC[$key]=0
+    done
+    for ((r = 0; r < RUNS; r++)); do
+        for ((j = 0; j < n; j++)); do
+            q=${QUEUE[(j + r) % n]}
+            IFS='|' read -r c t okmax cmd <<<"$q"
+            eval "cmd=($cmd)"
+            run_once "$c|$t" "${cmd[@]}"
+        done
+    done
+    for q in "${QUEUE[@]}"; do
+        IFS='|' read -r c t okmax cmd <<<"$q"
+        key="$c|$t"
+        MED[$key]=$(tr ' ' '\n' <<<"${TIMES[$key]}" | grep . | sort -g |
+            awk '{v[NR] = $1} END {if (NR % 2) print v[(NR + 1) / 2];
+                                   else printf "%.6f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2}')
+        MIN[$key]=$(tr ' ' '\n' <<<"${TIMES[$key]}" | grep . | sort -g | head -n 1)
+        ROWS+=("$key")
+        if [ "${RC[$key]}" -gt "$okmax" ]; then
+            note "   $t exited with ${RC[$key]}: ${ERR[$key]:-}"
         fi
     done
-    MED[$key]=$(printf '%s\n' "${times[@]}" | sort -g |
-        awk '{v[NR] = $1} END {if (NR % 2) print v[(NR + 1) / 2];
-                               else printf "%.6f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2}')
-    MIN[$key]=$(printf '%s\n' "${times[@]}" | sort -g | head -n 1)
-    RSS[$key]=$rss
-    RC[$key]=$worst
-    ROWS+=("$key")
-    if [ "$worst" -gt "$okmax" ]; then
-        note "   $tool exited with $worst: ${ERR[$key]:-}"
-    fi
+    QUEUE=()
 }
 
 # count CASE args...: the instructions zarn executes in user space for one
@@ -388,6 +419,7 @@ floors identical a.txt b.txt
 if [ -n "$ZARN" ]; then measure changed zarn 0 "$ZARN" a.txt c.txt; fi
 measure changed cmp 1 cmp a.txt c.txt
 measure changed diff 1 diff a.txt c.txt
+rounds
 if [ "$LOOKAHEAD" = 1 ] && [ -n "$ZARN" ]; then
     fresh la la-other
     measure la-same "zarn $LA_OPT" 0 "$ZARN" $LA_OPT la/a.txt la/b.txt
@@ -395,6 +427,7 @@ if [ "$LOOKAHEAD" = 1 ] && [ -n "$ZARN" ]; then
     measure la-move "zarn $LA_OPT" 0 "$ZARN" $LA_OPT la/a.txt la/move.txt
     measure la-other "zarn $LA_OPT" 0 "$ZARN" $LA_OPT la/a.txt la-other/a.txt
     measure la-every100 "zarn $LA_OPT" 0 "$ZARN" $LA_OPT la/a.txt la/c.txt
+    rounds
 fi
 if [ "$TREE" = 1 ]; then
     fresh treeA treeB
@@ -410,6 +443,7 @@ if [ "$TREE" = 1 ]; then
     fi
     measure tree "diff -r" 1 diff -r treeA treeB
     floors tree treeA treeB
+    rounds
 fi
 for rc in "${REL_CASES[@]}"; do
     IFS='|' read -r c ra rb <<<"$rc"
@@ -422,6 +456,7 @@ for rc in "${REL_CASES[@]}"; do
     measure "$c" "diff -r -q" 1 diff -r -q "$ra" "$rb"
     measure "$c" "diff -r" 1 diff -r "$ra" "$rb"
     floors "$c" "$ra" "$rb"
+    rounds
     if [ "$STRACE" = 1 ]; then
         [ -n "$ZARN" ] && syscalls "$c" "zarn /S /Q3" "$ZARN" /S /Q3 "$ra" "$rb"
         syscalls "$c" "diff -r -q" diff -r -q "$ra" "$rb"
@@ -446,6 +481,7 @@ if [ "$GROWTH" = 1 ] && [ -n "$ZARN" ]; then
             fresh big
             measure big-identical zarn 0 "$ZARN" big/a.txt big/b.txt
             measure big-changed zarn 0 "$ZARN" big/a.txt big/c.txt
+            rounds
             BIG_BYTES=$(sed -n 's/.* bytes=\([0-9]*\).*/\1/p' "$BIG/text.stamp")
         fi
         rm -rf "$BIG"
@@ -504,24 +540,34 @@ mn() { if has "$1"; then echo "${MIN[$1]}"; else echo 0; fi; }
 # line LABEL VALUE TARGET-TEXT [LIMIT le|ge ZARN-KEY...]
 line() {
     if [ $# -gt 3 ]; then
-        printf '%-48s %8s %8s   %-8s %s\n' "$1" "$2" "" "$3" "$(verdict "$2" "${@:4}")"
+        printf '%-48s %8s %8s %8s   %-8s %s\n' "$1" "$2" "" "" "$3" "$(verdict "$2" "${@:4}")"
     else
-        printf '%-48s %8s %8s   %s\n' "$1" "$2" "" "$3"
+        printf '%-48s %8s %8s %8s   %s\n' "$1" "$2" "" "" "$3"
     fi
 }
-# rline LABEL KEY-A KEY-B TARGET-TEXT [LIMIT le|ge]: the ratio A/B of the
-# medians, judged, and beside it the ratio of the fastest runs, which shows
-# how much a busy machine moved the medians.
+# paired KEY-A KEY-B: the median over the rounds of the ratio of A's time to
+# B's in the same round.
+paired() {
+    paste -d ' ' <(tr ' ' '\n' <<<"${TIMES[$1]:-}" | grep .) <(tr ' ' '\n' <<<"${TIMES[$2]:-}" | grep .) |
+        awk 'NF == 2 && $2 > 0 {print $1 / $2}' | sort -g |
+        awk '{v[NR] = $1} END {if (NR == 0) print "-"; else if (NR % 2) printf "%.2f\n", v[(NR + 1) / 2];
+                               else printf "%.2f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2}'
+}
+# rline LABEL KEY-A KEY-B TARGET-TEXT [LIMIT le|ge]: the paired ratio A/B
+# (the median of the ratios of the rounds), judged; beside it the ratio of
+# the medians and that of the fastest runs, which shows how much a busy
+# machine moved the times.
 rline() {
-    local label=$1 a=$2 b=$3 text=$4 v m keys
+    local label=$1 a=$2 b=$3 text=$4 v d m keys
     shift 4
     keys=("$a" "$b")
-    v=$(ratio "$(med "$a")" "$(med "$b")")
+    v=$(paired "$a" "$b")
+    d=$(ratio "$(med "$a")" "$(med "$b")")
     m=$(ratio "$(mn "$a")" "$(mn "$b")")
     if [ $# -gt 0 ]; then
-        printf '%-48s %8s %8s   %-8s %s\n' "$label" "$v" "$m" "$text" "$(verdict "$v" "$@" "${keys[@]}")"
+        printf '%-48s %8s %8s %8s   %-8s %s\n' "$label" "$v" "$d" "$m" "$text" "$(verdict "$v" "$@" "${keys[@]}")"
     else
-        printf '%-48s %8s %8s   %s\n' "$label" "$v" "$m" "$text"
+        printf '%-48s %8s %8s %8s   %s\n' "$label" "$v" "$d" "$m" "$text"
     fi
 }
 
@@ -572,7 +618,7 @@ if [ -z "$ZARN" ]; then
     return 1
 fi
 
-printf '%-48s %8s %8s   %s\n' "ratio" "median" "fastest" "target"
+printf '%-48s %8s %8s %8s   %s\n' "ratio" "paired" "medians" "fastest" "target"
 rline "1. identical: zarn / cmp" "identical|zarn" "identical|cmp" "<= 0.50" 0.5 le
 rline "1. identical: zarn / wc -l over both files" "identical|zarn" "identical|wc -l" "<= 0.90" 0.9 le
 rline "1. identical: zarn / zarn /R" "identical|zarn" "identical|zarn /R" "<= 1.60" 1.6 le
