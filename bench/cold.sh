@@ -9,7 +9,7 @@ export LC_ALL=C; unset QEL_ZARN   # zarn runs at its default options
 BENCH_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 PY=/usr/bin/python3 GNUTIME=/usr/bin/time
 # Options and their defaults.
-RUNS=5 QUICK=0 TREE=1 TEXT=1 WORK= READERS=8 ZARN=
+RUNS=5 QUICK=0 TREE=1 TEXT=1 WORK='' READERS=8 ZARN=''
 BUILD_DIR="$BENCH_DIR/../build-bench" ZARN_TREE_ARGS="/S /Q3 treeA treeB"
 
 usage() {
@@ -170,7 +170,14 @@ median() { tr ' ' '\n' | grep . | sort -g | awk '{v[NR] = $1} END {
     if (NR == 0) print "-"; else if (NR % 2) print v[(NR + 1) / 2];
     else printf "%.3f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 med() { median <<<"${WALL[$1]:-}"; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b > 0) printf "%.2f", a / b; else print "-"}'; }
+# pr KEY-A KEY-B: the median over the rounds of A's time over B's in the same
+# round (both ran in each round, so a slow spell of the machine falls on both).
+pr() {
+    paste -d ' ' <(tr ' ' '\n' <<<"${WALL[$1]:-}" | grep .) <(tr ' ' '\n' <<<"${WALL[$2]:-}" | grep .) |
+        awk 'NF == 2 && $2 > 0 {print $1 / $2}' | sort -g | awk '{v[NR] = $1} END {
+        if (NR == 0) print "-"; else if (NR % 2) printf "%.2f\n", v[(NR + 1) / 2];
+        else printf "%.2f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2}'
+}
 verdict() { awk -v v="$1" -v lim="$2" 'BEGIN {if (v == "-") print "n/a"; else print (v + 0 <= lim + 0) ? "PASS" : "FAIL"}'; }
 
 echo
@@ -185,15 +192,14 @@ for key in "${KEYS[@]}"; do
         "$(median <<<"${USR[$key]}")" "$(median <<<"${SYS[$key]}")" "${RSS[$key]:-0}" "${RC[$key]:-0}"
 done
 echo
-printf '%-40s %7s   %s\n' ratio value target
+printf '%-40s %7s   %s\n' ratio paired target
 if [ "$TREE" = 1 ]; then
-    zc=$(med "tree|zarn|cold") zw=$(med "tree|zarn|warm")
-    r=$(ratio "$zc" "$(med "tree|diff -r|cold")")
+    r=$(pr "tree|zarn|cold" "tree|diff -r|cold")
     printf '%-40s %7s   %s\n' "tree cold: zarn / diff -r" "$r" "<= 0.50  $(verdict "$r" 0.5)"
-    r=$(ratio "$zc" "$(med "tree|floor cat|cold")")
+    r=$(pr "tree|zarn|cold" "tree|floor cat|cold")
     printf '%-40s %7s\n' "tree cold: zarn / floor (cat)" "$r"
     for f in "${FLOOR_NAMES[@]}"; do
-        r=$(ratio "$zc" "$(med "tree|floor $f|cold")")
+        r=$(pr "tree|zarn|cold" "tree|floor $f|cold")
         if [ "$f" = uring ]; then
             printf '%-40s %7s   %s\n' "tree cold: zarn / floor $f" "$r" "<= 1.30  $(verdict "$r" 1.3)"
         else
@@ -205,25 +211,25 @@ if [ "$TREE" = 1 ]; then
     [ "$has_uring" = 1 ] || echo "(no io_uring floor: liburing-dev is missing; the target zarn / floor uring <= 1.30 is not judged)"
     for f in "${FLOOR_NAMES[@]}"; do
         printf '%-40s %7s\n' "tree cold: floor $f / diff -r" \
-            "$(ratio "$(med "tree|floor $f|cold")" "$(med "tree|diff -r|cold")")"
+            "$(pr "tree|floor $f|cold" "tree|diff -r|cold")"
     done
-    printf '%-40s %7s\n' "tree warm: zarn / diff -r" "$(ratio "$zw" "$(med "tree|diff -r|warm")")"
+    printf '%-40s %7s\n' "tree warm: zarn / diff -r" "$(pr "tree|zarn|warm" "tree|diff -r|warm")"
     for f in "${FLOOR_NAMES[@]}"; do
-        printf '%-40s %7s\n' "tree warm: zarn / floor $f" "$(ratio "$zw" "$(med "tree|floor $f|warm")")"
+        printf '%-40s %7s\n' "tree warm: zarn / floor $f" "$(pr "tree|zarn|warm" "tree|floor $f|warm")"
     done
     printf '%-40s %7s\n' "tree: cold / warm floor cat" \
-        "$(ratio "$(med "tree|floor cat|cold")" "$(med "tree|floor cat|warm")")"
+        "$(pr "tree|floor cat|cold" "tree|floor cat|warm")"
     rss=${RSS[tree|zarn|cold]:-0}
     [ "${RSS[tree|zarn|warm]:-0}" -gt "$rss" ] && rss=${RSS[tree|zarn|warm]}
     printf '%-40s %7s   %s\n' "tree: zarn peak RSS (KB)" "$rss" "<= 16384  $(verdict "$rss" 16384)"
 fi
 if [ "$TEXT" = 1 ]; then
     for c in identical changed; do
-        r=$(ratio "$(med "$c|zarn|cold")" "$(med "$c|cat|cold")")
+        r=$(pr "$c|zarn|cold" "$c|cat|cold")
         printf '%-40s %7s   %s\n' "$c cold: zarn / cat of both" "$r" "<= 1.00  $(verdict "$r" 1.0)"
     done
-    printf '%-40s %7s\n' "identical cold: zarn / cmp" "$(ratio "$(med "identical|zarn|cold")" "$(med "identical|cmp|cold")")"
-    printf '%-40s %7s\n' "changed cold: zarn / diff" "$(ratio "$(med "changed|zarn|cold")" "$(med "changed|diff|cold")")"
+    printf '%-40s %7s\n' "identical cold: zarn / cmp" "$(pr "identical|zarn|cold" "identical|cmp|cold")"
+    printf '%-40s %7s\n' "changed cold: zarn / diff" "$(pr "changed|zarn|cold" "changed|diff|cold")"
 fi
 for key in "${KEYS[@]}"; do
     if [[ "$key" == *zarn* ]] && [ "${RC[$key]:-0}" -gt 1 ]; then
