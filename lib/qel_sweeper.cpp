@@ -78,6 +78,13 @@ int sweepLevel(const char* start, int depth, Callback callback, Ancestors& chain
        status = qel_findnext(kAnyEntry, &rec, handle)) {
     if ((rec.attrib & DOS_A_SUBDIR) == 0 || dos_isdotentry(rec.name)) continue;
     child = parent + '\\' + rec.name;
+    // A name that holds a backslash cannot be spelt in a path: the path of
+    // the child would name another directory. It is not entered, and the
+    // user is told.
+    if (!dos_spellable(rec.name)) {
+      qel_warn(2, "file '%s' not found for comparison", child.c_str());
+      continue;
+    }
     sweepLevel(child.c_str(), childDepth, callback, chain);
   }
   qel_findclose(handle);

@@ -33,6 +33,16 @@ void countResult(int result) {
     ++pairsMissing;
 }
 
+// A file whose name holds a backslash cannot be spelt in a path: every path
+// built with its name reads that backslash as a separator and names another
+// file. It is never opened by such a path, but counted and told as missing,
+// as a file that cannot be opened is.
+int unspellable(const std::string& name1, const std::string& name2) {
+  qel_debug("CF: comparing '%s' and '%s'", name1.c_str(), name2.c_str());
+  qel_warn(2, "file '%s' not found for comparison", name1.c_str());
+  return -1;
+}
+
 // The names that one search found, in its order. The search works from the
 // listing of its directory, so that taking all its names first finds what
 // taking them one by one would; the host is then told of every pair before
@@ -66,6 +76,7 @@ void compareSpec(std::string& name1, std::size_t pos1, std::string& name2, std::
     return;
   }
   for (std::size_t k = 0; k < count; ++k) {
+    if (!dos_spellable(foundNames[k])) continue;
     name1.replace(pos1, std::string::npos, foundNames[k]);
     name2.replace(pos2, std::string::npos, foundNames[k]);
     dos::willcompare(name1.c_str(), name2.c_str());
@@ -75,7 +86,10 @@ void compareSpec(std::string& name1, std::size_t pos1, std::string& name2, std::
     qel_debug("CF:     found %s in %s", foundNames[k].c_str(), dir);
     name1.replace(pos1, std::string::npos, foundNames[k]);
     name2.replace(pos2, std::string::npos, foundNames[k]);
-    countResult(comparePair(FilePair{name1.c_str(), name2.c_str(), 0}));
+    if (dos_spellable(foundNames[k]))
+      countResult(comparePair(FilePair{name1.c_str(), name2.c_str(), 0}));
+    else
+      countResult(unspellable(name1, name2));
   }
 }
 
@@ -91,6 +105,9 @@ void compareOneDir(const char* dir) {
   name2 = dirB() + relative;
   const std::size_t pos2 = name2.size();
   qel_debug("CF:     other directory is %s", name2.c_str());
+  // Each of the two directories is listed once for the pass over it, for its
+  // files and (by the walk) its subdirectories.
+  dos::beginpass(name1.c_str(), name2.c_str());
   for (int k = 0; k < specCount(); ++k) compareSpec(name1, pos1, name2, pos2, specAt(k), dir);
   qel_debug("CF: ===========================================================");
 }
@@ -119,5 +136,7 @@ int compareMultiple() {
 
 int compareFiles() {
   pairsSame = pairsDifferent = pairsMissing = 0;
-  return isSingleCompare() ? compareSingle() : compareMultiple();
+  const int result = isSingleCompare() ? compareSingle() : compareMultiple();
+  dos::endpass();
+  return result;
 }

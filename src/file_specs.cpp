@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "dos/dos.h"
 #include "dos/dos_pattern.h"
 #include "file_select.h"
 #include "qel.h"
@@ -64,6 +65,9 @@ void addFilespec(const char* spec, int remaining) {
 }
 
 void analyzeFilespecs(int subdirs) {
+  // The analysis and a single compare work from one snapshot of the
+  // directories they look into; the directory pass takes its own.
+  dos::beginpass(nullptr, nullptr);
   walkSubdirs = subdirs != 0;
   if (filespecCount < 2)
     qel_fail(QEL_USER_ALERT, QEL_EXIT_USAGE, "comparison requires at least two file specs");

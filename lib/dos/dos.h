@@ -96,6 +96,16 @@ long readfile(int handle, void* buf, std::size_t size);
 /// Closes a handle from openread.
 void closefile(int handle);
 
+/// Begins a pass over the directories `dir1` and `dir2` (DOS spelling; null for
+/// none): until the next pass begins or this one ends, each directory is listed
+/// at most once, and every search, open and status is answered from those
+/// listings, which are the snapshot of the pass (an entry created after its
+/// directory was listed is not seen). The listings of the pass before are let
+/// go, except those of the directories on the way to these two.
+void beginpass(const char* dir1, const char* dir2);
+/// Ends the pass: every listing is let go, and each lookup lists afresh.
+void endpass();
+
 /// Tells the host that the pair `file1`, `file2` (DOS spelling, as the pass
 /// will open them) is compared next after the pairs told before it: each name
 /// is resolved as an open would resolve it, and each that is a regular file is

@@ -100,16 +100,10 @@ class Host {
   virtual bool isTerminal(int fd) = 0;
   /// Milliseconds since the program started, from a monotonic clock.
   virtual long clockMs() = 0;
-  /// A hint that `path`, a file that a search found, will be read soon; a host
-  /// that cannot read ahead ignores it.
+  /// A hint that `path`, a regular file of a pair that the pass will compare,
+  /// will be read soon, after the files hinted before it; a host that cannot
+  /// read ahead ignores it.
   virtual void willRead(const std::string& /*path*/) {}
-  /// The entries of `dir` as list() gives them, to look for a name spelt in
-  /// another case while the files of a search are opened, not for a search of
-  /// its own.
-  virtual Outcome listNames(const std::string& dir, std::vector<HostEntry>& entries) {
-    bool isRoot = false;
-    return list(dir, entries, isRoot);
-  }
 };
 
 /// The host in use: the build's own, or the one a test installed.

@@ -41,6 +41,8 @@ bool dos_haswild(std::string_view text) { return text.find_first_of("*?") != std
 
 bool dos_isdotentry(std::string_view name) { return name == "." || name == ".."; }
 
+bool dos_spellable(std::string_view name) { return name.find('\\') == std::string_view::npos; }
+
 bool dos_isbaredrive(std::string_view path) { return path.size() == 2 && dos_drivelen(path) == 2; }
 
 bool dos_namematch(std::string_view pattern, std::string_view name) {

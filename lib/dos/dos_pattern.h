@@ -22,6 +22,10 @@ bool dos_haswild(std::string_view text);
 /// name no entry of their own.
 bool dos_isdotentry(std::string_view name);
 
+/// True when `name` can stand as one component of a DOS path: it holds no
+/// backslash, which every path the program builds reads as a separator.
+bool dos_spellable(std::string_view name);
+
 /// True when `path` is a drive prefix and nothing more ("d:").
 bool dos_isbaredrive(std::string_view path);
 

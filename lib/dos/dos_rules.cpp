@@ -1,34 +1,34 @@
 // The DOS rules of the platform layer, written once over the host in use: which
 // entries a search delivers and in what order, "." and "..", hidden entries and
 // directories by the search attributes, the root that is never found by name,
-// and names found without regard to case when the exact name is not there.
+// and names found by the name rule on every component (dos_resolve.h).
 #include <algorithm>
 #include <cerrno>
-#include <new>
 #include <cstdlib>
+#include <new>
 
 #include "dos/dos.h"
 #include "dos/dos_pattern.h"
+#include "dos/dos_resolve.h"
 
 namespace dos {
 
 /// The entries of one wildcard search that are still to be delivered.
 struct Search {
-  struct Entry {
-    std::string name;
-    Kind kind;
-    bool hidden;
-    bool readOnly;
-    bool operator<(const Entry& o) const { return name < o.name; }
-  };
+  static constexpr std::size_t kDot = Listing::npos - 1;     ///< the entry "."
+  static constexpr std::size_t kDotDot = Listing::npos - 2;  ///< the entry ".."
   Search() = default;
   Search(const Search&) = delete;
   Search& operator=(const Search&) = delete;
 
-  std::string dir;             ///< the pattern's directory part, DOS spelling
-  std::vector<Entry> entries;  ///< ascending byte order of names
-  std::size_t next = 0;        ///< index of the next entry to look at
-  unsigned attrib = 0;         ///< search attributes given at the start
+  std::string_view nameOf(std::size_t item) const {
+    return item == kDot ? "." : item == kDotDot ? ".." : std::string_view(listing->entry(item).name);
+  }
+
+  std::shared_ptr<Listing> listing;  ///< of the pattern's directory
+  std::vector<std::size_t> items;    ///< matching entries, kDot and kDotDot, in byte order
+  std::size_t next = 0;              ///< index of the next item to look at
+  unsigned attrib = 0;               ///< search attributes given at the start
 };
 
 find_t::find_t() = default;
@@ -47,8 +47,6 @@ unsigned char attribOf(Kind kind, bool hidden, bool readOnly) {
   return attrib;
 }
 
-bool deliverable(Kind kind) { return kind == Kind::regular || kind == Kind::directory; }
-
 // Ordinary and read-only entries are always found; hidden and system entries and
 // directories only when the search asks for each of their bits.
 bool admitted(unsigned char entry, unsigned searchAttrib) {
@@ -56,59 +54,22 @@ bool admitted(unsigned char entry, unsigned searchAttrib) {
   return (special & ~searchAttrib) == 0;
 }
 
-// A directory that cannot be listed for lack of memory is no empty directory:
-// the run ends as out of memory, as for every allocation that fails.
+// A file that cannot be opened for lack of memory ends the run as out of
+// memory, as every allocation that fails does.
 void checkMemory(Outcome outcome) {
   if (outcome == Outcome::noMemory) throw std::bad_alloc();
 }
 
-// The name of the entry of `dir` that equals `name` without regard to case, the
-// first in byte order when several do. Asked only when the exact name is absent,
-// as a DOS user expects "readme" to find "README".
-bool findFolded(const std::string& dir, const std::string& name, std::string& found) {
-  std::vector<HostEntry> entries;
-  if (name.empty() || dos_isdotentry(name)) return false;
-  const Outcome outcome = host().listNames(dir, entries);
-  checkMemory(outcome);
-  if (outcome != Outcome::ok) return false;
-  const HostEntry* best = nullptr;
-  for (const HostEntry& e : entries)
-    if (dos_namematch(name, e.name) && (best == nullptr || e.name < best->name)) best = &e;
-  if (best == nullptr) return false;
-  found = best->name;
-  return true;
-}
-
-// `path` with its last component spelt as the directory holds it, when only a
-// spelling in another case is there. False when neither exists.
-bool foldLastName(const std::string& path, std::string& folded) {
-  const DosSplit split = dos_splitpath(path);
-  if (dos_haswild(split.name) || !findFolded(split.dir, split.name, folded)) return false;
-  folded.insert(0, split.dir);
-  return true;
-}
-
-// The status of `path`; when it is absent, of the entry whose name differs
-// only in case, whose path goes to `resolved`.
-HostStatus statusByName(const std::string& path, std::string& resolved) {
-  resolved = path;
-  HostStatus st = host().status(path);
-  if (st.kind == Kind::absent && foldLastName(path, resolved)) st = host().status(resolved);
-  return st;
-}
-
-// A pattern without wildcards names one entry. A path that names a directory
-// through ".", "..", a bare drive or a trailing separator finds the directory's
-// own entry under its own name; a root has none.
-int findByName(const std::string& pattern, const std::string& last, unsigned attrib, find_t* rec) {
-  if (pattern.empty()) return kFileNotFound;
-  std::string resolved;
-  const HostStatus st = statusByName(pattern, resolved);
-  if (!deliverable(st.kind)) return kFileNotFound;
-  std::string name = dos_splitpath(resolved).name;
-  if (last.empty() || dos_isdotentry(last)) {
-    if (st.kind != Kind::directory || !host().ownName(pattern, name)) return kFileNotFound;
-  }
+// A path that names a directory through ".", "..", a bare drive or a trailing
+// separator finds the directory's own entry under its own name; a root has
+// none.
+int findOwnEntry(const std::string& pattern, unsigned attrib, find_t* rec) {
+  std::string key, dir, buffer, name;
+  dirkey(pattern, key);
+  if (!resolvedir(key, dir)) return kFileNotFound;
+  const std::string& path = hostdir(dir, buffer);
+  const HostStatus st = host().status(path);
+  if (st.kind != Kind::directory || !host().ownName(path, name)) return kFileNotFound;
   const unsigned char entry = attribOf(st.kind, st.hidden, st.readOnly);
   if (!admitted(entry, attrib)) return kFileNotFound;
   rec->name = name;
@@ -116,23 +77,65 @@ int findByName(const std::string& pattern, const std::string& last, unsigned att
   return 0;
 }
 
+// A pattern without wildcards names one entry, found by the name rule.
+int findByName(const std::string& pattern, const std::string& last, unsigned attrib, find_t* rec) {
+  if (pattern.empty()) return kFileNotFound;
+  if (last.empty() || dos_isdotentry(last)) return findOwnEntry(pattern, attrib, rec);
+  Resolved found;
+  if (!resolvefile(pattern, found)) return kFileNotFound;
+  // The entry's status gives what a listing may not tell, the read-only bit.
+  std::string path;
+  found.pathOf(path);
+  const HostStatus st = host().status(path);
+  if (st.kind != Kind::regular && st.kind != Kind::directory) return kFileNotFound;
+  const unsigned char entry = attribOf(st.kind, found.listing->entry(found.index).hidden, st.readOnly);
+  if (!admitted(entry, attrib)) return kFileNotFound;
+  rec->name = found.listing->entry(found.index).name;
+  rec->attrib = entry;
+  return 0;
+}
+
 // The entries of `dir` that match `pattern`, in byte order of their names, with
 // "." and ".." as every directory but a root has them.
 int listMatches(const std::string& dir, const std::string& pattern, Search& search) {
-  std::vector<HostEntry> listed;
-  bool isRoot = false;
-  const Outcome outcome = host().list(dir, listed, isRoot);
-  checkMemory(outcome);
-  if (outcome != Outcome::ok) return kPathNotFound;
-  for (HostEntry& e : listed)
-    if (dos_namematch(pattern, e.name))
-      search.entries.push_back({std::move(e.name), e.kind, e.hidden, e.readOnly});
-  if (!isRoot) {
-    for (const char* dot : {".", ".."})
-      if (dos_namematch(pattern, dot)) search.entries.push_back({dot, Kind::directory, false, false});
+  std::string key, resolved;
+  dirkey(dir, key);
+  if (!resolvedir(key, resolved)) return kPathNotFound;
+  search.listing = listingof(resolved);
+  const Listing& listing = *search.listing;
+  if (listing.outcome() != Outcome::ok) return kPathNotFound;
+  for (std::size_t k = 0; k < listing.size(); ++k)
+    if (dos_namematch(pattern, listing.entry(k).name)) search.items.push_back(k);
+  if (listing.isRoot()) return 0;
+  for (const std::size_t dot : {Search::kDot, Search::kDotDot}) {
+    const std::string_view name = dot == Search::kDot ? "." : "..";
+    if (!dos_namematch(pattern, name)) continue;
+    const auto at = std::lower_bound(search.items.begin(), search.items.end(), name,
+                                     [&search](std::size_t k, std::string_view n) { return search.nameOf(k) < n; });
+    search.items.insert(at, dot);
   }
-  std::sort(search.entries.begin(), search.entries.end());
   return 0;
+}
+
+// The resolved path of `path` when its listing shows a regular file there.
+bool regularFile(const std::string& path, std::string& resolved) {
+  Resolved found;
+  if (!resolvefile(path, found) || found.listing->kind(found.index) != Kind::regular) return false;
+  found.pathOf(resolved);
+  return true;
+}
+
+// True when `path`, which leads to no regular file, names something all the
+// same: a directory, or an entry of its exact name that is no file to compare
+// (a FIFO, a device, a dangling link), as its listing shows.
+bool namesSomething(const std::string& path, const Resolved& found) {
+  if (found.index != Listing::npos) return true;
+  if (found.listing) return found.listing->has(lastname(path));
+  const std::string_view last = lastname(path);
+  if (!last.empty() && !dos_isdotentry(last)) return false;
+  std::string key, dir;
+  dirkey(path, key);
+  return resolvedir(key, dir);
 }
 
 // One reusable buffer per kind of call keeps a comparison of a pair, which
@@ -146,21 +149,24 @@ const std::string& inBuffer(std::string& buffer, const char* path) {
 
 Host& host() { return installedHost != nullptr ? *installedHost : nativeHost(); }
 
-void setHost(Host* h) { installedHost = h; }
+void setHost(Host* h) {
+  // What another host listed is nothing this one holds.
+  endpass();
+  installedHost = h;
+}
 
 int _dos_findfirst(const char* pattern, unsigned attrib, find_t* rec) {
   if (rec == nullptr) return kFileNotFound;
   _dos_findclose(rec);
   if (pattern == nullptr) return kFileNotFound;
   const std::string pat(pattern);
-  DosSplit split = dos_splitpath(pat);
+  const DosSplit split = dos_splitpath(pat);
   if (!dos_haswild(split.name)) return findByName(pat, split.name, attrib, rec);
 
   auto search = std::make_unique<Search>();
   search->attrib = attrib;
   const int status = listMatches(split.dir, split.name, *search);
   if (status != 0) return status;
-  search->dir = std::move(split.dir);
   rec->search = std::move(search);
   return _dos_findnext(rec);
 }
@@ -168,21 +174,19 @@ int _dos_findfirst(const char* pattern, unsigned attrib, find_t* rec) {
 int _dos_findnext(find_t* rec) {
   if (rec == nullptr || !rec->search) return kNoMoreFiles;
   Search& s = *rec->search;
-  std::string path;
+  Listing& listing = *s.listing;
   // The listing tells plain files and directories by itself; only an entry it
   // cannot type (a link to follow) needs its status, when its turn comes.
-  while (s.next < s.entries.size()) {
-    Search::Entry& e = s.entries[s.next++];
-    if (e.kind == Kind::unknown) {
-      path.assign(s.dir).append(e.name);
-      const HostStatus st = host().status(path);
-      e.kind = st.kind;
-      e.readOnly = st.readOnly;
+  while (s.next < s.items.size()) {
+    const std::size_t k = s.items[s.next++];
+    unsigned char entry = DOS_A_SUBDIR;
+    if (k != Search::kDot && k != Search::kDotDot) {
+      if (!listing.deliverable(k)) continue;
+      const HostEntry& e = listing.entry(k);
+      entry = attribOf(listing.kind(k), e.hidden, e.readOnly);
     }
-    if (!deliverable(e.kind)) continue;
-    const unsigned char entry = attribOf(e.kind, e.hidden, e.readOnly);
     if (!admitted(entry, s.attrib)) continue;
-    rec->name = e.name;
+    rec->name = s.nameOf(k);
     rec->attrib = entry;
     return 0;
   }
@@ -198,16 +202,29 @@ bool fullpath(const char* path, std::string& out) {
 }
 
 int _dos_stat(const char* path, stat_t* st) {
-  static std::string buffer, resolved;
-  const HostStatus hs = statusByName(inBuffer(buffer, path), resolved);
+  static std::string buffer, resolved, key, dir;
+  const std::string& name = inBuffer(buffer, path);
+  const std::string_view last = lastname(name);
+  HostStatus hs;
+  if (last.empty() || dos_isdotentry(last)) {
+    dirkey(name, key);
+    if (resolvedir(key, dir)) hs = host().status(hostdir(dir, resolved));
+  } else {
+    Resolved found;
+    if (resolvefile(name, found)) {
+      found.pathOf(resolved);
+      hs = host().status(resolved);
+    }
+  }
   if (hs.kind == Kind::absent) return -1;
   if (st != nullptr) st->mtime = hs.mtime;
   return 0;
 }
 
 bool dirid(const char* path, DirId& id) {
-  static std::string buffer;
-  return host().dirId(inBuffer(buffer, path), id);
+  static std::string buffer, key, dir;
+  dirkey(inBuffer(buffer, path), key);
+  return resolvedir(key, dir) && host().dirId(hostdir(dir, buffer), id);
 }
 
 long clockms() { return host().clockMs(); }
@@ -230,11 +247,20 @@ bool isstream(const char* path) {
 }
 
 Outcome openread(const char* path, OpenMode mode, OpenFile& file) {
-  static std::string buffer, folded;
+  static std::string buffer, resolved;
   const std::string& name = inBuffer(buffer, path);
-  Outcome outcome = host().openFile(name, mode, file);
-  if (outcome == Outcome::absent && foldLastName(name, folded))
-    outcome = host().openFile(folded, mode, file);
+  // A file named on the command line may be a pipe or a device, which no
+  // listing shows as a file: it is opened as it is spelt, when it is there.
+  if (mode == OpenMode::stream) {
+    const Outcome outcome = host().openFile(name, mode, file);
+    checkMemory(outcome);
+    if (outcome != Outcome::absent) return outcome;
+  }
+  Resolved found;
+  if (!resolvefile(name, found) || found.listing->kind(found.index) != Kind::regular)
+    return namesSomething(name, found) ? Outcome::wrongKind : Outcome::absent;
+  found.pathOf(resolved);
+  const Outcome outcome = host().openFile(resolved, mode, file);
   checkMemory(outcome);
   return outcome;
 }
@@ -243,8 +269,7 @@ void willcompare(const char* file1, const char* file2) {
   static std::string buffer, resolved[2];
   bool regular[2];
   const char* files[2] = {file1, file2};
-  for (int k = 0; k < 2; ++k)
-    regular[k] = statusByName(inBuffer(buffer, files[k]), resolved[k]).kind == Kind::regular;
+  for (int k = 0; k < 2; ++k) regular[k] = regularFile(inBuffer(buffer, files[k]), resolved[k]);
   for (int k = 0; k < 2; ++k)
     if (regular[k]) host().willRead(resolved[k]);
 }

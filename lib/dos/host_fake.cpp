@@ -187,6 +187,7 @@ Outcome FakeHost::list(const std::string& dirPath, std::vector<HostEntry>& entri
     }
     e.hidden = name[0] == '.';
     entries.push_back(std::move(e));
+    ++calls.listed;
   }
   return Outcome::ok;
 }

@@ -44,10 +44,11 @@ class FakeHost final : public Host {
   /// The host calls made, by kind: the cost of a pass, as a test counts it.
   struct Calls {
     std::size_t listings = 0;  ///< list
+    std::size_t listed = 0;    ///< entries that list delivered, all listings together
     std::size_t statuses = 0;  ///< status, ownName and dirId
     std::size_t opens = 0;     ///< openFile
     std::size_t reads = 0;     ///< readFile
-    std::size_t total() const { return listings + statuses + opens + reads; }
+    std::size_t total() const { return listings + listed + statuses + opens + reads; }
   };
   Calls calls;
 

@@ -310,10 +310,6 @@ class PosixHost final : public Host {
     return readEntries(dirPath, entries, &isRoot);
   }
 
-  Outcome listNames(const std::string& dirPath, std::vector<HostEntry>& entries) override {
-    return readEntries(dirPath, entries, nullptr);
-  }
-
   HostStatus status(const std::string& path) override {
     HostStatus hs;
     struct stat st;

@@ -1,0 +1,66 @@
+// The listing of one directory, as a pass of the program works from it: the
+// entries the host listed, in byte order of their names, and the name rule
+// that finds an entry by a name typed without wildcards, in memory.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "dos/dos_host.h"
+
+namespace dos {
+
+class Listing {
+ public:
+  static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
+  /// Lists directory `dir` (DOS spelling, ending in a separator or a drive
+  /// colon, or empty for the current directory) through the host in use.
+  explicit Listing(std::string dir);
+  Listing(const Listing&) = delete;
+  Listing& operator=(const Listing&) = delete;
+
+  Outcome outcome() const { return outcome_; }
+  bool isRoot() const { return isRoot_; }
+  const std::string& dir() const { return dir_; }
+  std::size_t size() const { return entries_.size(); }
+  const HostEntry& entry(std::size_t k) const { return entries_[k]; }
+
+  /// The kind of entry `k`, links followed: the host's status is asked once,
+  /// the first time, for an entry that the listing could not type.
+  Kind kind(std::size_t k);
+  /// True when a search delivers entry `k`: a regular file or a directory.
+  bool deliverable(std::size_t k);
+
+  /// True when an entry of exactly the name `name` is there, of any kind (a
+  /// dangling link is not).
+  bool has(std::string_view name);
+
+  /// The entry that `name` (no wildcards, no separator) finds: the entry of
+  /// exactly that name when a search would deliver it; else the first in byte
+  /// order, of those a search would deliver, whose name matches `name`
+  /// without regard to case; else the first whose short name does. npos when
+  /// there is none.
+  std::size_t find(std::string_view name);
+
+ private:
+  using Index = std::vector<std::pair<std::string, std::size_t>>;
+  std::size_t exact(std::string_view name) const;
+  std::size_t firstDeliverable(const Index& index, const std::string& folded);
+  void buildIndexes();
+
+  std::string dir_;
+  Outcome outcome_ = Outcome::ok;
+  bool isRoot_ = false;
+  std::vector<HostEntry> entries_;  ///< ascending byte order of names
+  /// Folded names and short names with their entries, in order of the folded
+  /// text and then of the entries; built at the first lookup that needs them.
+  Index byFolded_, byShort_;
+  bool indexed_ = false;
+  std::string path_;  ///< reused for the status of an entry
+};
+
+}  // namespace dos

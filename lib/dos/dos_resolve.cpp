@@ -1,0 +1,200 @@
+// The name rule on every component of a path, answered from the listings of
+// the pass (see dos_resolve.h).
+#include "dos/dos_resolve.h"
+
+#include <map>
+#include <new>
+#include <vector>
+
+#include "dos/dos.h"
+#include "dos/dos_pattern.h"
+
+namespace dos {
+namespace {
+
+struct DirResolution {
+  bool found = false;
+  std::string dir;  ///< the resolved key, when found
+};
+
+// The state of the pass: where its directories resolved to (by the key they
+// were asked by) and their listings (by the resolved key). Outside a pass
+// both stay empty.
+bool passOpen = false;
+std::map<std::string, DirResolution> resolutions;
+std::map<std::string, std::shared_ptr<Listing>> listings;
+
+// The length of the part of `key` that is no component: a drive, the root
+// after it, or the "\\server\share\" of a network path.
+std::size_t baseLength(std::string_view key) {
+  const std::size_t drive = dos_drivelen(key);
+  if (key.size() <= drive || !dos_issep(key[drive])) return drive;
+  if (drive == 0 && key.size() > 2 && dos_issep(key[1]) && !dos_issep(key[2])) {
+    std::size_t seps = 0;
+    for (std::size_t at = 2; at < key.size(); ++at)
+      if (dos_issep(key[at]) && ++seps == 2) return at + 1;
+    return key.size();
+  }
+  return drive + 1;
+}
+
+bool isBase(const std::string& key) { return key.size() == baseLength(key); }
+
+// The resolved key of `parent` when the pass has it listed already.
+bool listedInPass(const std::string& parent, std::string& resolved) {
+  if (!passOpen) return false;
+  if (isBase(parent)) {
+    resolved = parent;
+  } else {
+    const auto it = resolutions.find(parent);
+    if (it == resolutions.end() || !it->second.found) return false;
+    resolved = it->second.dir;
+  }
+  return listings.count(resolved) != 0;
+}
+
+// `key` is no base and ends in "\": its last component is looked up in the
+// listing of its parent. When the pass has not listed the parent, the path as
+// it is spelt is asked first, as a directory whose every component exists as
+// spelt needs no listing.
+bool resolveLast(const std::string& key, std::string& resolved) {
+  const std::size_t base = baseLength(key);
+  const std::size_t end = key.size() - 1;
+  std::size_t start = end;
+  while (start > base && !dos_issep(key[start - 1])) --start;
+  const std::string parent = key.substr(0, start);
+  const std::string last = key.substr(start, end - start);
+  std::string parentDir;
+  if (last.empty()) return resolvedir(parent, resolved);  // a doubled separator
+  if (dos_isdotentry(last)) {
+    if (!resolvedir(parent, parentDir)) return false;
+    resolved = parentDir + last + '\\';
+    return true;
+  }
+  if (!listedInPass(parent, parentDir)) {
+    std::string buffer;
+    if (host().status(hostdir(key, buffer)).kind == Kind::directory) {
+      resolved = key;
+      return true;
+    }
+    if (!resolvedir(parent, parentDir)) return false;
+  }
+  const std::shared_ptr<Listing> listing = listingof(parentDir);
+  if (listing->outcome() != Outcome::ok) return false;
+  const std::size_t k = listing->find(last);
+  if (k == Listing::npos || listing->kind(k) != Kind::directory) return false;
+  resolved = parentDir + listing->entry(k).name + '\\';
+  return true;
+}
+
+// True when `key` lies on the way to `dir` (a key), `dir` itself excluded.
+bool onTheWay(const std::string& key, const std::string& dir) {
+  return dir.size() > key.size() && dir.compare(0, key.size(), key) == 0;
+}
+
+}  // namespace
+
+void Resolved::pathOf(std::string& path) const {
+  path.assign(listing->dir()).append(listing->entry(index).name);
+}
+
+std::string_view lastname(std::string_view path) {
+  std::size_t cut = dos_drivelen(path);
+  for (std::size_t i = cut; i < path.size(); ++i)
+    if (dos_issep(path[i])) cut = i + 1;
+  return path.substr(cut);
+}
+
+void dirkey(std::string_view dir, std::string& key) {
+  key.assign(dir.data(), dir.size());
+  for (char& c : key)
+    if (c == '/') c = '\\';
+  if (!key.empty() && !dos_issep(key.back()) && !dos_isbaredrive(key)) key += '\\';
+}
+
+bool resolvedir(const std::string& key, std::string& resolved) {
+  if (isBase(key)) {
+    resolved = key;
+    return true;
+  }
+  if (passOpen) {
+    const auto it = resolutions.find(key);
+    if (it != resolutions.end()) {
+      resolved = it->second.dir;
+      return it->second.found;
+    }
+  }
+  std::string dir;
+  const bool found = resolveLast(key, dir);
+  if (passOpen) resolutions[key] = DirResolution{found, dir};
+  resolved = dir;
+  return found;
+}
+
+const std::string& hostdir(const std::string& key, std::string& buffer) {
+  if (isBase(key)) return key;
+  buffer.assign(key, 0, key.size() - 1);
+  return buffer;
+}
+
+std::shared_ptr<Listing> listingof(const std::string& dir) {
+  if (passOpen) {
+    const auto it = listings.find(dir);
+    if (it != listings.end()) return it->second;
+  }
+  auto listing = std::make_shared<Listing>(dir);
+  // A directory that cannot be listed for lack of memory is no empty one.
+  if (listing->outcome() == Outcome::noMemory) throw std::bad_alloc();
+  if (passOpen) listings[dir] = listing;
+  return listing;
+}
+
+bool resolvefile(std::string_view path, Resolved& out) {
+  // Reused: looking up the files of a pair takes no memory once the pass has
+  // listed their directories.
+  static std::string key, dir;
+  out.listing.reset();
+  out.index = Listing::npos;
+  const std::string_view name = lastname(path);
+  if (name.empty() || dos_isdotentry(name)) return false;
+  dirkey(path.substr(0, path.size() - name.size()), key);
+  if (!resolvedir(key, dir)) return false;
+  out.listing = listingof(dir);
+  if (out.listing->outcome() != Outcome::ok) return false;
+  out.index = out.listing->find(name);
+  return out.index != Listing::npos;
+}
+
+void beginpass(const char* dir1, const char* dir2) {
+  if (!passOpen) endpass();
+  passOpen = true;
+  std::string ways[2];
+  const char* dirs[2] = {dir1, dir2};
+  for (int k = 0; k < 2; ++k)
+    if (dirs[k] != nullptr) dirkey(dirs[k], ways[k]);
+  const auto keep = [&ways](const std::string& key) {
+    return onTheWay(key, ways[0]) || onTheWay(key, ways[1]);
+  };
+  std::vector<const std::string*> kept;
+  for (auto it = resolutions.begin(); it != resolutions.end();) {
+    if (!keep(it->first)) {
+      it = resolutions.erase(it);
+      continue;
+    }
+    if (it->second.found) kept.push_back(&it->second.dir);
+    ++it;
+  }
+  for (auto it = listings.begin(); it != listings.end();) {
+    bool wanted = isBase(it->first) && keep(it->first);
+    for (const std::string* dir : kept) wanted = wanted || *dir == it->first;
+    it = wanted ? std::next(it) : listings.erase(it);
+  }
+}
+
+void endpass() {
+  passOpen = false;
+  resolutions.clear();
+  listings.clear();
+}
+
+}  // namespace dos

@@ -1,0 +1,70 @@
+The name rule on every component of a path: a name typed without wildcards
+finds the entry of exactly that name, else the first in byte order that
+matches it without regard to case. It holds for the directory of the first
+spec, for path B, for the folders of the walk and for both files of a single
+compare; the directory part is reported as typed, and a name that the search
+finds as its directory holds it.
+
+  $ unset QEL_ZARN
+  $ mkdir src backup src/sub backup/SUB
+  $ printf 'x\n' > src/x.c
+  $ printf 'x\n' > backup/x.c
+  $ printf 'y\n' > src/y.c
+  $ printf 'Y\n' > backup/y.c
+  $ printf 'z\n' > src/sub/z.c
+  $ printf 'z\n' > backup/SUB/z.c
+
+The directory of the spec, path B, or both, in another case:
+
+  $ "$ZARN" /Q3 /C3 'SRC\*.c' backup
+  identical: SRC\x.c and backup\x.c
+  different: SRC\y.c and backup\y.c
+  
+  ** summary: 2 pairs compared -- same 1, different 1, missing 0
+  $ "$ZARN" /Q3 /C3 'src\*.c' BACKUP
+  identical: src\x.c and BACKUP\x.c
+  different: src\y.c and BACKUP\y.c
+  
+  ** summary: 2 pairs compared -- same 1, different 1, missing 0
+  $ "$ZARN" /Q3 /1 SRC backup; echo "[$?]"
+  identical: SRC\x.c and backup\x.c
+  different: SRC\y.c and backup\y.c
+  
+  ** summary: 2 pairs compared -- same 1, different 1, missing 0
+  [1]
+
+The walk goes into a folder that path B spells in another case:
+
+  $ "$ZARN" /Q3 /C3 /S Src BACKUP
+  identical: Src\x.c and BACKUP\x.c
+  different: Src\y.c and BACKUP\y.c
+  identical: Src\sub\z.c and BACKUP\sub\z.c
+  
+  ** summary: 3 pairs compared -- same 2, different 1, missing 0
+
+A single compare, with every component in another case, reports the names
+as typed:
+
+  $ "$ZARN" 'SRC\x.c' 'backup\x.c'
+  zarn16 1.00                                 Copyright (c) 2026 The zarn authors
+  
+  ** comparing (1) SRC\x.c and (2) backup\x.c
+  
+  ** Time: 0.0 s    Lines in file 1: 1   file 2: 1
+  ** The files are identical.
+  $ "$ZARN" /Q3 'SRC\SUB\Z.C' 'Backup\sub\z.C'
+  identical: SRC\SUB\Z.C and Backup\sub\z.C
+
+A spec without wildcards finds the file as its directory holds it, and its
+counterpart by that name:
+
+  $ "$ZARN" /Q3 'src\X.C' backup
+  identical: src\x.c and backup\x.c
+
+A name that matches nothing in any case is still missing:
+
+  $ "$ZARN" /Q3 /C3 'SRC\*.h' backup
+  not found: SRC\*.h
+  $ "$ZARN" /Q3 'SRC\w.c' 'backup\x.c'
+  zarn user alert: file 'SRC\w.c' does not exist
+  [254]
