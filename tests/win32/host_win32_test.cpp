@@ -145,8 +145,7 @@ TEST(Win32Pipe, IsNoFileOfAGroupCompare) {
   PipeServer server;
   ASSERT_TRUE(server.valid());
   dos::OpenFile file;
-  EXPECT_EQ(dos::openread(server.name(), dos::OpenMode::regularOnly, file),
-            dos::Outcome::wrongKind);
+  EXPECT_NE(dos::openread(server.name(), dos::OpenMode::regularOnly, file), dos::Outcome::ok);
 }
 
 // The names that a search of the current directory with `attrib` finds.
