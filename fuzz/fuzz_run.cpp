@@ -51,7 +51,7 @@ void setEnvOptions(const std::string& value) {
 void resetZarn() {
   qel_resetrun();
   resetOptions();
-  resetChopCounts();
+  resetLongestChop();
 }
 
 void endZarn() {

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "dos/dos.h"
+#include "equal_lines.h"
 #include "file_select.h"
 #include "line_reader.h"
 #include "option_settings.h"
@@ -16,9 +17,6 @@
 
 namespace {
 
-Window& A = buffA;
-Window& B = buffB;
-
 #ifdef ZARN_NO_EQUAL_LINES_FAST_PATH
 constexpr bool equalLinesFastPath = false;  // a test build: every line through the reader
 #else
@@ -26,44 +24,44 @@ constexpr bool equalLinesFastPath = true;
 #endif
 
 // Reads one line into the window that is behind; returns when a block limit
-// (/A) was reached or both windows are done.
-int compareLines() {
+// (/A) was reached or both windows are done. A chopped line sets `truncated`.
+int compareLines(Window& a, Window& b, int& truncated) {
   const int L = op.lookAhead;
   const int S = op.stopAfter;
   int blocks = 0;
   for (;;) {
-    if (equalLinesFastPath && A.used == 0 && B.used == 0 && !A.atEof && !B.atEof)
-      skipEqualLines(A, B);
+    if (equalLinesFastPath && a.used == 0 && b.used == 0 && !a.atEof && !b.atEof)
+      skipEqualLines(a, b);
     bool added = false;
-    if (A.used < L && (B.used >= A.used || B.atEof) && readLine(A, pairTruncated)) {
+    if (a.used < L && (b.used >= a.used || b.atEof) && readLine(a, truncated)) {
       added = true;
-      if (A.matches == 0) seekResync(A.used - 1, 0);
+      if (a.matches == 0) seekResync(a, b, a.used - 1, 0);
     }
-    if (!added && B.used < L && (B.used < A.used || A.atEof) && readLine(B, pairTruncated) &&
-        B.matches == 0)
-      seekResync(0, B.used - 1);
-    if (A.matches > 0) confirmResync();
-    if (A.matches >= op.resyncLines) {
-      blocks += reportBlock();
+    if (!added && b.used < L && (b.used < a.used || a.atEof) && readLine(b, truncated) &&
+        b.matches == 0)
+      seekResync(a, b, 0, b.used - 1);
+    if (a.matches > 0) confirmResync(a, b);
+    if (a.matches >= op.resyncLines) {
+      blocks += reportBlock(a, b);
       if (S != 0 && blocks >= S) return blocks;
     }
-    if ((!A.atEof && A.used < L) || (!B.atEof && B.used < L)) continue;
+    if ((!a.atEof && a.used < L) || (!b.atEof && b.used < L)) continue;
     qel_debug("CP: both files at an end");
-    if (A.used != 0 || B.used != 0) blocks += reportBlock();
+    if (a.used != 0 || b.used != 0) blocks += reportBlock(a, b);
     return blocks;
   }
 }
 
-void writeFooter(FILE* out, double seconds, int blocks) {
+void writeFooter(FILE* out, const Window& a, const Window& b, double seconds, int blocks) {
   qel_fprintf(out, "\n** Time: %0.1lf s", seconds);
-  if (A.atEof && B.atEof)
+  if (a.atEof && b.atEof)
     qel_fprintf(out, "    %s in file 1: %" PRIu64 "   file 2: %" PRIu64 "\n",
-                op.binary ? "Blocks" : "Lines", A.lineCount, B.lineCount);
+                op.binary ? "Blocks" : "Lines", a.lineCount, b.lineCount);
   else if (op.stopAfter != 0 && blocks >= op.stopAfter)
     qel_fputs("; compare stopped before end of files (/A option)\n", out);
-  else if (A.atEof || B.atEof)
-    qel_fprintf(out, "; file %c ended before file %c\n", A.atEof ? A.letter : B.letter,
-                A.atEof ? B.letter : A.letter);
+  else if (a.atEof || b.atEof)
+    qel_fprintf(out, "; file %c ended before file %c\n", a.atEof ? a.letter : b.letter,
+                a.atEof ? b.letter : a.letter);
   else
     qel_fprintf(out, "; %d lines (/L) from both files with no match\n", op.lookAhead);
 }
@@ -77,7 +75,7 @@ int comparePair(FilePair pair) {
   // A file named on the command line may be a pipe or a device, read to its
   // end; the files of a group compare are regular files only.
   const bool stream = pair.mustExist != 0;
-  if (!openWindow(A, pair.name1, stream)) {
+  if (!openWindow(buffA, pair.name1, stream)) {
     if (pair.mustExist)
       qel_fail(QEL_USER_ALERT, QEL_EXIT_FILE, "file '%s' not found for comparison", pair.name1);
     // A file that was found but never read is no "same" pair: it counts as
@@ -85,9 +83,9 @@ int comparePair(FilePair pair) {
     qel_warn(2, "file '%s' not found for comparison", pair.name1);
     return -1;
   }
-  if (!openWindow(B, pair.name2, stream)) {
+  if (!openWindow(buffB, pair.name2, stream)) {
     qel_debug("CF:     bypassed: other file '%s' not found", pair.name2);
-    closeWindow(A);
+    closeWindow(buffA);
     if (pair.mustExist)
       qel_fail(QEL_USER_ALERT, QEL_EXIT_FILE, "file '%s' not found for comparison", pair.name2);
     if (op.complain & 2) complainMissing("%s not found in second directory", pair.name2);
@@ -96,15 +94,15 @@ int comparePair(FilePair pair) {
   if (op.quiet < 3)
     qel_fprintf(out, "\n** comparing (1) %s and (2) %s\n", pair.name1, pair.name2);
   const long start = dos::clockms();
-  pairTruncated = 0;
-  const int blocks = compareLines();
+  int truncated = 0;  // some line of this pair was chopped
+  const int blocks = compareLines(buffA, buffB, truncated);
   const long elapsed = dos::clockms() - start;
   const double seconds = static_cast<double>(elapsed) / 1000.0;
   qel_debug("CP: end compare in %ld clocks, %0.1lf s elapsed", elapsed, seconds);
-  if (op.quiet == 0) writeFooter(out, seconds, blocks);
-  writeVerdict(out, blocks, pair.name1, pair.name2);
+  if (op.quiet == 0) writeFooter(out, buffA, buffB, seconds, blocks);
+  writeVerdict(out, buffA, buffB, blocks, truncated);
   qel_checkoutput();
-  closeWindow(A);
-  closeWindow(B);
+  closeWindow(buffA);
+  closeWindow(buffB);
   return blocks;
 }

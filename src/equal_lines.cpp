@@ -2,6 +2,8 @@
 // byte for byte the same in both files would each be read, found equal at the
 // heads of both windows and dropped at once. Taking them straight from the two
 // input buffers gives the same result without copying a line.
+#include "equal_lines.h"
+
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
@@ -10,10 +12,8 @@
 #include <emmintrin.h>
 #endif
 
-#include "line_reader.h"
 #include "option_settings.h"
 #include "qel.h"
-#include "window.h"
 
 namespace {
 

@@ -9,10 +9,11 @@
 #include "qel.h"
 #include "qel_chars.h"
 
-qel_count longestChop = 0;
-int pairTruncated = 0;
-
 namespace {
+
+// Most characters chopped from one line in the run: only the run's wind-up
+// reads it, to advise a width.
+qel_count longest = 0;
 
 // Skips the rest of an over-long line up to and including its line feed;
 // returns the number of characters skipped before it.
@@ -57,7 +58,7 @@ int readTextLine(Window& w, int& truncated) {
       truncated = 1;
       qel_warn(0, "%s line %" PRIu64 ": last %" PRIu64 " char%s chopped", w.name, w.lineCount,
                chopped, chopped == 1 ? "" : "s");
-      if (chopped > longestChop) longestChop = chopped;
+      if (chopped > longest) longest = chopped;
     }
     while (n > 0 && qel_isblank(tempLine[n - 1])) --n;
     if (n > 0 || !op.ignoreEmpty) return static_cast<int>(n);
@@ -94,10 +95,9 @@ int massage(int len, unsigned char* out) {
 
 }  // namespace
 
-void resetChopCounts() {
-  longestChop = 0;
-  pairTruncated = 0;
-}
+qel_count longestChop() { return longest; }
+
+void resetLongestChop() { longest = 0; }
 
 int readLine(Window& w, int& truncated) {
   if (w.atEof) return 0;

@@ -50,6 +50,12 @@ void showBinary(const unsigned char* bytes, int len) {
   }
 }
 
+// Points the two texts of a block at their places inside it.
+void aimLineRec(LineRec* rec) {
+  rec->text = area1(rec);
+  rec->matchText = keepsOriginal() ? area1(rec) + textSize : area1(rec);
+}
+
 }  // namespace
 
 void makeTempLine() {
@@ -81,11 +87,6 @@ LineRec* newLineRec(int index) {
 }
 
 void freeLineRec(LineRec* rec) { std::free(rec); }
-
-void aimLineRec(LineRec* rec) {
-  rec->text = area1(rec);
-  rec->matchText = keepsOriginal() ? area1(rec) + textSize : area1(rec);
-}
 
 int sameLine(const LineRec* a, const LineRec* b) {
   return a->matchLen == b->matchLen &&

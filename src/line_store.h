@@ -25,7 +25,6 @@ void releaseLineStore();
 /// A new block for slot `index` (named only when memory runs out).
 LineRec* newLineRec(int index);
 void freeLineRec(LineRec* rec);
-void aimLineRec(LineRec* rec);
 /// 1 when the two lines are equal for the comparison.
 int sameLine(const LineRec* a, const LineRec* b);
 /// Writes one line of a difference block to standard output.

@@ -2,13 +2,11 @@
 // about a missing file.
 #include "report.h"
 
-#include <cstdarg>
+#include <cstring>
 
 #include "dos/dos.h"
-#include "line_reader.h"
 #include "option_settings.h"
 #include "qel.h"
-#include "window.h"
 
 namespace {
 
@@ -26,9 +24,7 @@ qel_count lineBefore(const Window& w) {
 }
 
 // "12,15c13,16", "2a3,5", "4,5d3": the ranges of a block in UNIX style.
-void unixHeader(int d1, int d2) {
-  const Window& a = buffA;
-  const Window& b = buffB;
+void unixHeader(const Window& a, const Window& b, int d1, int d2) {
   if (d1 == 0) {
     printNumber(lineBefore(a));
     printRange('a', b.slots[0]->lineNo);
@@ -46,36 +42,10 @@ void unixHeader(int d1, int d2) {
   std::putchar('\n');
 }
 
-}  // namespace
-
-int reportBlock() {
-  dumpWindows("about to make report");
-  const int d1 = eod(buffA);
-  const int d2 = eod(buffB);
-  if (d1 == 0 && d2 == 0) return 0;
-  if (op.quiet >= 3) {
-    dropLines(buffA, 0);
-    dropLines(buffB, 0);
-    return 1;
-  }
-  if (op.unixStyle)
-    unixHeader(d1, d2);
-  else if (op.quiet < 2)
-    std::putchar('\n');
-  showDiffLines(buffA);
-  dropLines(buffA, 0);
-  if (op.unixStyle && d1 != 0 && d2 != 0) std::fputs("---\n", stdout);
-  showDiffLines(buffB);
-  dropLines(buffB, 0);
-  dumpWindows("finished post-report purge");
-  // A long report to a full disk ends when the first write fails.
-  qel_checkoutput();
-  return 1;
-}
-
-const char* verdictText() {
+// Describes a pair without differences.
+const char* verdictText(int truncated) {
   const bool options = op.collapseBlanks || op.ignoreEmpty || op.ignoreCase;
-  const bool chopped = pairTruncated != 0;
+  const bool chopped = truncated != 0;
   if (op.quiet >= 3) {
     if (!options) return chopped ? "identical/trucated" : "identical";
     return chopped ? "identical/truncated/massaged" : "identical/massaged";
@@ -85,39 +55,61 @@ const char* verdictText() {
                  : "effectively identical for the options chosen";
 }
 
-void writeVerdict(FILE* out, int blocks, const char* name1, const char* name2) {
+}  // namespace
+
+int reportBlock(Window& a, Window& b) {
+  dumpWindows("about to make report", a, b);
+  const int d1 = eod(a);
+  const int d2 = eod(b);
+  if (d1 == 0 && d2 == 0) return 0;
   if (op.quiet >= 3) {
-    std::printf("%s: %s and %s\n", blocks != 0 ? "different" : verdictText(), name1, name2);
+    dropLines(a, 0);
+    dropLines(b, 0);
+    return 1;
+  }
+  if (op.unixStyle)
+    unixHeader(a, b, d1, d2);
+  else if (op.quiet < 2)
+    std::putchar('\n');
+  showDiffLines(a);
+  dropLines(a, 0);
+  if (op.unixStyle && d1 != 0 && d2 != 0) std::fputs("---\n", stdout);
+  showDiffLines(b);
+  dropLines(b, 0);
+  dumpWindows("finished post-report purge", a, b);
+  // A long report to a full disk ends when the first write fails.
+  qel_checkoutput();
+  return 1;
+}
+
+
+void writeVerdict(FILE* out, const Window& a, const Window& b, int blocks, int truncated) {
+  if (op.quiet >= 3) {
+    std::printf("%s: %s and %s\n", blocks != 0 ? "different" : verdictText(truncated), a.name,
+                b.name);
   } else if (blocks == 0) {
-    qel_fprintf(out, "** The files are %s.\n", verdictText());
+    qel_fprintf(out, "** The files are %s.\n", verdictText(truncated));
   } else {
-    const qel_count lines = buffA.reported + buffB.reported;
+    const qel_count lines = a.reported + b.reported;
     qel_fprintf(out,
                 "** The files are significantly different (%" PRIu64 "+%" PRIu64
                 " line%s in %d block%s)\n",
-                buffA.reported, buffB.reported, lines == 1 ? "" : "s", blocks,
-                blocks == 1 ? "" : "s");
+                a.reported, b.reported, lines == 1 ? "" : "s", blocks, blocks == 1 ? "" : "s");
   }
 }
 
-void complainMissing(const char* fmt, ...) {
-  va_list ap;
-  va_start(ap, fmt);
+void complainMissing(const char* format, const char* name) {
+  // The name takes the place of the one "%s"; the rest is written as it stands,
+  // so no other argument can be asked for.
+  const char* at = std::strstr(format, "%s");
+  const int before = static_cast<int>(at != nullptr ? at - format : std::strlen(format));
+  const char* after = at != nullptr ? at + 2 : "";
   if (op.quiet >= 3) {
-    // The one argument of the format is the name.
-    std::printf("not found: %s\n", va_arg(ap, const char*));
-    va_end(ap);
+    std::printf("not found: %s\n", name);
     return;
   }
-  va_list again;
-  va_copy(again, ap);
-  qel_vwarn(2, fmt, ap);
+  qel_warn(2, "%.*s%s%s", before, format, name, after);
   // A report that goes to a file or a pipe records the missing file as well.
-  if (op.quiet <= 1 && (!dos::isterminal(1) || !dos::isterminal(2))) {
-    std::printf("\n%s warning: ", qel_progname());
-    std::vprintf(fmt, again);
-    std::putchar('\n');
-  }
-  va_end(again);
-  va_end(ap);
+  if (op.quiet <= 1 && (!dos::isterminal(1) || !dos::isterminal(2)))
+    std::printf("\n%s warning: %.*s%s%s\n", qel_progname(), before, format, name, after);
 }

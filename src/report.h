@@ -3,14 +3,14 @@
 
 #include <cstdio>
 
-#include "qel.h"
+#include "window.h"
 
-/// Shows and purges one difference block; 0 when there was nothing to show.
-int reportBlock();
-/// Describes a pair without differences.
-const char* verdictText();
-/// The verdict line of a pair.
-void writeVerdict(FILE* out, int blocks, const char* name1, const char* name2);
-/// Tells the user of a missing file; `fmt` holds one "%s", for the file's name,
-/// which is the one argument that follows.
-void complainMissing(const char* fmt, ...) QEL_PRINTF(1, 2);
+/// Shows and purges one difference block of the windows of file 1 (`a`) and
+/// file 2 (`b`); 0 when there was nothing to show.
+int reportBlock(Window& a, Window& b);
+/// The verdict line of a pair of `blocks` blocks; `truncated` tells that a line
+/// of the pair was chopped.
+void writeVerdict(FILE* out, const Window& a, const Window& b, int blocks, int truncated);
+/// Tells the user of the missing file `name`; `format` is the notice, with one
+/// "%s" where the name goes.
+void complainMissing(const char* format, const char* name);

@@ -15,14 +15,15 @@
 #include "option_settings.h"
 #include "qel.h"
 #include "qel_options.h"
-#include "window.h"
+#include "window_store.h"
 
 namespace {
 
 void warnTruncation() {
-  if (longestChop == 0) return;
+  const qel_count chopped = longestChop();
+  if (chopped == 0) return;
   if (op.quiet <= 2) qel_fputs("\n", stderr);
-  const qel_count needed = longestChop + static_cast<qel_count>(op.width);
+  const qel_count needed = chopped + static_cast<qel_count>(op.width);
   // Advice the option would refuse is no advice: past the widest width it names
   // that one, and says what becomes of the longer lines.
   if (needed <= static_cast<qel_count>(maxWidth))

@@ -33,6 +33,21 @@ void advanceHead(Window& w, int n) {
   w.slots = w.ring + w.head;
 }
 
+void dumpWindow(const char* label, const Window& w) {
+  if (w.syncAt != -1)
+    qel_debugtext("%s CP: %s used %d, eod %d, syncAt %d(%" PRIu64 "), matches %d",
+                  qel_progname(), label, w.used, eod(w), w.syncAt, w.slots[w.syncAt]->lineNo,
+                  w.matches);
+  else
+    qel_debugtext("%s CP: %s used %d, eod %d, no sync", qel_progname(), label, w.used, eod(w));
+  if (w.atEof) qel_debugtext(", at EOF");
+  if (w.used != 0) {
+    qel_debugtext(", line #s");
+    for (int i = 0; i < w.used; ++i) qel_debugtext(" %" PRIu64, w.slots[i]->lineNo);
+  }
+  qel_debugtext("\n");
+}
+
 }  // namespace
 
 bool openWindow(Window& w, const char* name, bool stream) {
@@ -86,24 +101,10 @@ int showDiffLines(Window& w) {
   return n;
 }
 
-void dumpWindow(const char* label, const Window& w) {
-  if (w.syncAt != -1)
-    qel_debugtext("%s CP: %s used %d, eod %d, syncAt %d(%" PRIu64 "), matches %d",
-                  qel_progname(), label, w.used, eod(w), w.syncAt, w.slots[w.syncAt]->lineNo,
-                  w.matches);
-  else
-    qel_debugtext("%s CP: %s used %d, eod %d, no sync", qel_progname(), label, w.used, eod(w));
-  if (w.atEof) qel_debugtext(", at EOF");
-  if (w.used != 0) {
-    qel_debugtext(", line #s");
-    for (int i = 0; i < w.used; ++i) qel_debugtext(" %" PRIu64, w.slots[i]->lineNo);
-  }
-  qel_debugtext("\n");
-}
 
-void dumpWindows(const char* caption) {
+void dumpWindows(const char* caption, const Window& a, const Window& b) {
   if (!op.debug) return;
   if (caption[0] != '\0') qel_debug("CP: %s", caption);
-  dumpWindow("buffA", buffA);
-  dumpWindow("buffB", buffB);
+  dumpWindow("buffA", a);
+  dumpWindow("buffB", b);
 }

@@ -2,7 +2,7 @@
 // reported, in file order, in a fixed row of op.lookAhead slots.
 #pragma once
 
-#include <cstddef>
+#include <cstdint>
 
 #include "input_buffer.h"
 #include "line_index.h"
@@ -29,19 +29,6 @@ struct Window {
 
 extern Window buffA, buffB;
 
-/// Allocates both windows of the run (every slot's block, each input buffer);
-/// memory that runs out ends the run.
-void allocateWindows();
-/// Releases what allocateWindows took, also when it did not finish.
-void releaseWindows();
-/// Allocates the ring, the index and an input buffer of `bufferSize` of a
-/// window of op.lookAhead slots (their blocks come from placeBlock); false when
-/// memory runs out.
-bool allocWindow(Window& w, std::size_t bufferSize);
-/// Puts the block for ring position `i` in place.
-void placeBlock(Window& w, int i, LineRec* rec);
-/// Releases the blocks, the ring, the index and the input buffer.
-void freeWindow(Window& w);
 /// Resets the window and opens its file; false when it cannot be opened.
 bool openWindow(Window& w, const char* name, bool stream);
 void closeWindow(Window& w);
@@ -59,5 +46,5 @@ int findLine(const Window& w, const LineRec* line, std::uint32_t hash, int from)
 std::uint32_t lineHash(const Window& w, int i);
 /// Shows the difference lines at the head; returns their number.
 int showDiffLines(Window& w);
-void dumpWindow(const char* label, const Window& w);
-void dumpWindows(const char* caption);
+/// Both windows into the debug log, after `caption` unless it is empty.
+void dumpWindows(const char* caption, const Window& a, const Window& b);

@@ -1,12 +1,12 @@
 // The windows of the run: every slot's block, the ring that holds them, the
 // line index and each file's input buffer, allocated once before the first
 // comparison and released after the last.
+#include "window_store.h"
+
 #include <cstdlib>
 
-#include "line_store.h"
 #include "option_settings.h"
 #include "qel.h"
-#include "window.h"
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include "option_settings.h"
 #include "qel.h"
 #include "window.h"
+#include "window_store.h"
 
 namespace faketest {
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -20,6 +21,7 @@
 #include "qel.h"
 #include "resync.h"
 #include "window.h"
+#include "window_store.h"
 
 namespace {
 
@@ -55,22 +57,26 @@ int plainSeek(Window& A, Window& B, int from1, int from2) {
   return 0;
 }
 
+// The confirmation as it is described, not as confirmResync is written: a
+// candidate holds the equal pairs that follow one another from its start, up to
+// the resync count, among the lines that both windows hold. When those pairs
+// run into a mismatch first, the candidate fails, and a new one is searched for:
+// file 1's newest line against the whole of file 2's window, else the whole of
+// file 1's window against file 2's newest line; a new candidate is held to the
+// same rule from its own start. 1 when a candidate remains.
 int plainConfirm(Window& A, Window& B) {
-  int k1 = A.syncAt + A.matches;
-  int k2 = B.syncAt + B.matches;
-  while (k1 < A.used && k2 < B.used && A.matches < op.resyncLines) {
-    if (sameLine(A.slots[k1], B.slots[k2])) {
-      ++A.matches;
-      ++B.matches;
-      ++k1;
-      ++k2;
-      continue;
+  for (;;) {
+    const int held = std::min(A.used - A.syncAt, B.used - B.syncAt);
+    int run = 0;
+    while (run < held && run < op.resyncLines &&
+           sameLine(A.slots[A.syncAt + run], B.slots[B.syncAt + run]))
+      ++run;
+    if (run == held || run == op.resyncLines) {
+      A.matches = B.matches = run;
+      return 1;
     }
-    if (plainSeek(A, B, A.used - 1, 0) == 0 && plainSeek(A, B, 0, B.used - 1) == 0) break;
-    k1 = A.syncAt + A.matches;
-    k2 = B.syncAt + B.matches;
+    if (plainSeek(A, B, A.used - 1, 0) == 0 && plainSeek(A, B, 0, B.used - 1) == 0) return 0;
   }
-  return A.matches > 0 ? 1 : 0;
 }
 
 // One pair of windows and the search that serves it.
@@ -219,19 +225,19 @@ class ResyncTest : public ::testing::Test {
           want = readLine(r, truncated);
         }
       } else if (a == 4) {
-        got = seekResync(buffA.used - 1, 0);
+        got = seekResync(buffA, buffB, buffA.used - 1, 0);
         want = plainSeek(refA_, refB_, refA_.used - 1, 0);
       } else if (a == 5) {
-        got = seekResync(0, buffB.used - 1);
+        got = seekResync(buffA, buffB, 0, buffB.used - 1);
         want = plainSeek(refA_, refB_, 0, refB_.used - 1);
       } else if (a == 6) {  // a search from any slots
         const int from1 = std::uniform_int_distribution<int>(0, buffA.used)(rng);
         const int from2 = std::uniform_int_distribution<int>(0, buffB.used)(rng);
         what += " from " + std::to_string(from1) + "," + std::to_string(from2);
-        got = seekResync(from1, from2);
+        got = seekResync(buffA, buffB, from1, from2);
         want = plainSeek(refA_, refB_, from1, from2);
       } else if (a == 7 && buffA.matches > 0) {
-        got = confirmResync();
+        got = confirmResync(buffA, buffB);
         want = plainConfirm(refA_, refB_);
       } else if (a == 8) {  // purge both heads, as a block report does
         const int n1 = std::uniform_int_distribution<int>(0, buffA.used)(rng);
@@ -247,7 +253,8 @@ class ResyncTest : public ::testing::Test {
   }
 
   Window refA_, refB_;
-  Side indexed_{buffA, buffB, seekResync, confirmResync};
+  Side indexed_{buffA, buffB, [](int f1, int f2) { return seekResync(buffA, buffB, f1, f2); },
+                [] { return confirmResync(buffA, buffB); }};
   Side plain_{refA_, refB_, [this](int f1, int f2) { return plainSeek(refA_, refB_, f1, f2); },
               [this] { return plainConfirm(refA_, refB_); }};
   std::vector<std::string> paths_;
