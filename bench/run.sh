@@ -384,18 +384,25 @@ count() {
 }
 ICASES=()
 
-# syscalls CASE TOOL command...: counts the system calls of one run of the
-# command and of every thread and child it starts (strace -f -c): the total
-# in SC[CASE|TOOL], and a few of them by name in SCBY[CASE|TOOL].
+# syscalls CASE TOOL command...: counts the system calls of a run of the
+# command and of every thread and child it starts (strace -f -c), three runs,
+# and keeps the run of the median total: the total in SC[CASE|TOOL], a few of
+# them by name in SCBY[CASE|TOOL]. (A run whose reads would wait on the disk
+# starts zarn's reader threads and makes more calls; the median leaves out
+# such a run.)
 declare -A SC SCBY
 syscalls() {
-    local key="$1|$2"
+    local key="$1|$2" i total
     shift 2
-    note "   $key: strace -f -c $*"
-    strace -f -c -o "$TMPD/strace" "$@" >/dev/null 2>&1
-    SC[$key]=$(awk '$NF == "total" {print $4}' "$TMPD/strace")
-    SCBY[$key]=$(awk '$NF ~ /^(getdents64|openat|read|pread64|preadv2|newfstatat|statx|futex)$/ {
-        printf "%s%s %s", sep, $NF, ($4 ~ /^[0-9]+$/ ? $4 : $5); sep = ", " }' "$TMPD/strace")
+    note "   $key: strace -f -c $* x 3"
+    for i in 1 2 3; do
+        strace -f -c -o "$TMPD/strace.$i" "$@" >/dev/null 2>&1
+        echo "$(awk '$NF == "total" {print $4}' "$TMPD/strace.$i") $i"
+    done | sort -n | sed -n 2p >"$TMPD/strace.median"
+    read -r total i <"$TMPD/strace.median"
+    SC[$key]=$total
+    SCBY[$key]=$(awk '$NF ~ /^(getdents64|openat|close|read|pread64|preadv2|newfstatat|statx|futex)$/ {
+        printf "%s%s %s", sep, $NF, ($4 ~ /^[0-9]+$/ ? $4 : $5); sep = ", " }' "$TMPD/strace.$i")
 }
 
 # floors CASE A B: times each floor program on A and B.
