@@ -1,8 +1,9 @@
 /* io_uring floor: lists both trees with plain directory reads, then keeps
-   SLOTS pairs in flight at once through one io_uring (liburing): each slot
-   opens its two files, reads them in 128 KiB blocks and closes them, and the
-   comparison of the bytes is done as the reads complete. On two files it keeps
-   DEPTH blocks of each file in flight and compares them in order.
+   SLOTS pairs (default 128) in flight at once through one io_uring
+   (liburing): each slot opens its two files, reads them in 128 KiB blocks
+   and closes them, and the bytes are compared as the reads complete. On two
+   files it keeps DEPTH blocks of each file in flight and compares them in
+   order.
    usage: floor_uring [-s SLOTS] A B */
 #define _GNU_SOURCE
 #include "walk.h"
@@ -190,7 +191,7 @@ static int run_pair(const struct floor_pair *p)
 
 int main(int argc, char **argv)
 {
-    size_t slots = 32;
+    size_t slots = 128;
     int arg = 1;
     if (argc == 5 && !strcmp(argv[1], "-s")) {
         slots = (size_t)atoi(argv[2]);
