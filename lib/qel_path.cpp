@@ -44,9 +44,11 @@ int qel_findclose(qel_handle handle) {
 }
 
 const char* qel_filebase(const char* path) {
-  const char* base = path;
-  for (const char* p = path; *p != '\0'; ++p) {
-    if (dos_issep(*p) || *p == ':') base = p + 1;
+  // A colon ends a drive prefix only at the start ("d:x.c"); anywhere else it
+  // is part of a name, as in "12:30.log".
+  const char* base = path + dos_drivelen(path);
+  for (const char* p = base; *p != '\0'; ++p) {
+    if (dos_issep(*p)) base = p + 1;
   }
   if (std::strcmp(base, ".") == 0 || std::strcmp(base, "..") == 0) return base + std::strlen(base);
   return base;

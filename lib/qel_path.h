@@ -19,7 +19,7 @@ int qel_findnext(unsigned attrib, dos::find_t* rec, qel_handle handle);
 int qel_findclose(qel_handle handle);
 
 /// Where the base name of `path` starts (the empty string at its end for ".",
-/// "..", and a path ending in "\", "/" or ":").
+/// "..", a bare drive "d:", and a path ending in "\" or "/").
 const char* qel_filebase(const char* path);
 /// The directory part of `path`, its trailing separator kept.
 std::string qel_filedir(const char* path);

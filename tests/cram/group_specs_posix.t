@@ -44,3 +44,18 @@ argument keeps its drive.
   identical: src\lib.c and d:old\lib.c
   
   ** summary: 3 pairs compared -- same 2, different 1, missing 0
+
+A colon splits a spec only as a drive prefix at its start: elsewhere it is part
+of a name, as in the times that POSIX names often hold.
+
+  $ mkdir dir other
+  $ printf 'x\n' > 'dir/a:b.txt'; printf 'y\n' > 'other/a:b.txt'; printf 'z\n' > 'dir/12:30.log'
+  $ "$ZARN" /Q3 'dir/a:b.txt' other
+  different: dir\a:b.txt and other\a:b.txt
+  $ "$ZARN" /Q3 /C2 'dir/12:3?.log' '*:b.txt' other
+  not found: other\12:30.log
+  different: dir\a:b.txt and other\a:b.txt
+  
+  ** summary: 2 pairs compared -- same 0, different 1, missing 1
+  $ cd dir && "$ZARN" /Q3 'd:a:b.txt' '../other/a:b.txt'
+  different: d:a:b.txt and ../other/a:b.txt

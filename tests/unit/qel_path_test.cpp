@@ -22,6 +22,9 @@ TEST(QelPathBase, FindsWhereTheBaseNameStarts) {
       {".profile", ".profile"}, {"a/...", "..."}, {"dir\\", ""},   {"dir/", ""},
       {"d:", ""},               {"..", ""},       {"a/..", ""},    {".", ""},
       {"dir\\.", ""},           {"", ""},
+      // A colon splits only as a drive prefix at the start.
+      {"dir/a:b.txt", "a:b.txt"}, {"12:30.log", "12:30.log"}, {"d:12:30", "12:30"},
+      {"ab:x", "ab:x"},           {"d:\\a:b\\c:d", "c:d"},
   };
   for (const Case& c : cases) {
     const char* base = qel_filebase(c.path);
@@ -39,7 +42,7 @@ TEST(QelPathDir, KeepsTheTrailingSeparator) {
   const Case cases[] = {
       {"c:\\dir\\x.c", "c:\\dir\\"}, {"c:x.c", "c:"}, {"x.c", ""},     {"a/..", "a/.."},
       {"dir\\", "dir\\"},            {"d:", "d:"},    {"\\x", "\\"},   {"src/old/*.c", "src/old/"},
-      {"", ""},
+      {"", ""},                      {"dir/a:b.txt", "dir/"}, {"12:30.log", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(qel_filedir(c.path), c.dir) << c.path;
 }
