@@ -66,6 +66,16 @@ void writeFooter(FILE* out, const Window& a, const Window& b, double seconds, in
     qel_fprintf(out, "; %d lines (/L) from both files with no match\n", op.lookAhead);
 }
 
+// File 2 of the pair cannot be opened: fatal in a single compare, else the
+// pair is missing, and complained about as /C asks.
+int missingSecond(const FilePair& pair) {
+  qel_debug("CF:     bypassed: other file '%s' not found", pair.name2);
+  if (pair.mustExist)
+    qel_fail(QEL_USER_ALERT, QEL_EXIT_FILE, "file '%s' not found for comparison", pair.name2);
+  if (op.complain & 2) complainMissing("%s not found in second directory", pair.name2);
+  return -1;
+}
+
 }  // namespace
 
 int comparePair(FilePair pair) {
@@ -75,6 +85,10 @@ int comparePair(FilePair pair) {
   // A file named on the command line may be a pipe or a device, read to its
   // end; the files of a group compare are regular files only.
   const bool stream = pair.mustExist != 0;
+  // A counterpart that the listing of its directory does not show as a file
+  // is missing before anything is opened: file 1 is not opened for a pair
+  // that cannot be compared.
+  if (!stream && !dos::listedfile(pair.name2)) return missingSecond(pair);
   if (!openWindow(buffA, pair.name1, stream)) {
     if (pair.mustExist)
       qel_fail(QEL_USER_ALERT, QEL_EXIT_FILE, "file '%s' not found for comparison", pair.name1);
@@ -84,12 +98,8 @@ int comparePair(FilePair pair) {
     return -1;
   }
   if (!openWindow(buffB, pair.name2, stream)) {
-    qel_debug("CF:     bypassed: other file '%s' not found", pair.name2);
     closeWindow(buffA);
-    if (pair.mustExist)
-      qel_fail(QEL_USER_ALERT, QEL_EXIT_FILE, "file '%s' not found for comparison", pair.name2);
-    if (op.complain & 2) complainMissing("%s not found in second directory", pair.name2);
-    return -1;
+    return missingSecond(pair);
   }
   if (op.quiet < 3)
     qel_fprintf(out, "\n** comparing (1) %s and (2) %s\n", pair.name1, pair.name2);

@@ -87,6 +87,10 @@ void setabnormalend(void (*end)(int exitCode));
 /// but one that a compare of one named pair may read as a stream.
 bool isstream(const char* path);
 
+/// True when the listing of its directory shows `path` as a regular file
+/// (links followed), so that an open of it is worth trying.
+bool listedfile(const char* path);
+
 /// Opens `path` for untranslated reading (a regular file, or with
 /// OpenMode::stream a pipe or character device too). Outcome::ok and `file`
 /// filled, or why not.
@@ -108,9 +112,10 @@ void endpass();
 
 /// Tells the host that the pair `file1`, `file2` (DOS spelling, as the pass
 /// will open them) is compared next after the pairs told before it: each name
-/// is resolved as an open would resolve it, and each that is a regular file is
-/// passed to the host's willRead, file 1 first, so that a host may read them
-/// ahead. It changes no result.
+/// is resolved as an open would resolve it and, when both are regular files
+/// (a pair whose file 2 is missing is not read), passed to the host's
+/// willRead, file 1 first, so that a host may read them ahead. It changes no
+/// result.
 void willcompare(const char* file1, const char* file2);
 
 /// Opens `path` to append text; null when it cannot be opened.

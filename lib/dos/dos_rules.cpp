@@ -265,13 +265,17 @@ Outcome openread(const char* path, OpenMode mode, OpenFile& file) {
   return outcome;
 }
 
+bool listedfile(const char* path) {
+  static std::string buffer, resolved;
+  return regularFile(inBuffer(buffer, path), resolved);
+}
+
 void willcompare(const char* file1, const char* file2) {
   static std::string buffer, resolved[2];
-  bool regular[2];
   const char* files[2] = {file1, file2};
-  for (int k = 0; k < 2; ++k) regular[k] = regularFile(inBuffer(buffer, files[k]), resolved[k]);
   for (int k = 0; k < 2; ++k)
-    if (regular[k]) host().willRead(resolved[k]);
+    if (!regularFile(inBuffer(buffer, files[k]), resolved[k])) return;
+  for (const std::string& path : resolved) host().willRead(path);
 }
 
 long readfile(int handle, void* buf, std::size_t size) { return host().readFile(handle, buf, size); }

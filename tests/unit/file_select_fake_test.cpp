@@ -354,9 +354,10 @@ TEST_F(FakeReadAhead, TellsEveryPairOfASearchInOrderBeforeComparingTheFirst) {
   EXPECT_EQ(fake.hinted, pairOrder(300));
 }
 
-TEST_F(FakeReadAhead, TellsOnlyWhatIsARegularFileOfThePairs) {
-  // A counterpart that is missing, a directory or a FIFO is not told; its
-  // file 1 is. With /2 the pair is told in the pass's order all the same.
+TEST_F(FakeReadAhead, TellsOnlyThePairsOfTwoRegularFiles) {
+  // A pair whose counterpart is missing, a directory or a FIFO is not told,
+  // and its file 1 is never opened: the pair is missing before it is read.
+  // With /2 the pair is told in the pass's order all the same.
   bigTwins(4);
   fake.remove("b/f001");
   fake.remove("b/f002");
@@ -364,11 +365,22 @@ TEST_F(FakeReadAhead, TellsOnlyWhatIsARegularFileOfThePairs) {
   fake.remove("b/f003");
   fake.special("b/f003");
   for (int k = 0; k < 4; ++k) fake.file("a/" + nth(k), nth(k) + "\n", 100);
-  const Pass pass = run({"/Q3", "/2", "a", "b"});
+  const Pass pass = run({"/Q3", "/2", "/C2", "a", "b"});
+  EXPECT_EQ(pass.out,
+            "identical: a\\.hidden and b\\.hidden\n"
+            "identical: b\\f000 and a\\f000\n"
+            "not found: b\\f001\n"
+            "not found: b\\f003\n"
+            "identical: b\\link and a\\link\n");
   EXPECT_EQ(pass.err, "\n** summary: 6 pairs compared -- same 3, different 0, missing 3\n");
-  EXPECT_EQ(fake.hinted, (std::vector<std::string>{"a\\.hidden", "b\\.hidden", "a\\f000", "b\\f000",
-                                                   "a\\f001", "a\\f002", "a\\f003", "a\\link",
-                                                   "b\\link"}));
+  const std::vector<std::string> told{"a\\.hidden", "b\\.hidden", "a\\f000", "b\\f000",
+                                      "a\\link",    "b\\link"};
+  EXPECT_EQ(fake.hinted, told);
+  // The directory b\f002 is the newer file of its pair, so /2 makes it file
+  // 1: it is no file to open, and the pair is missing with the warning that
+  // /Q3 keeps off the screen.
+  EXPECT_EQ(fake.opened, (std::vector<std::string>{"a\\.hidden", "b\\.hidden", "b\\f000",
+                                                   "a\\f000", "b\\link", "a\\link"}));
 }
 
 TEST_F(FakeReadAhead, TellsThePairOfASingleCompareAndEachSearchOfTheWalk) {

@@ -73,14 +73,14 @@ class PassCost : public FakeTree {
   // What one pass may cost at most: each of the 7 directories listed once
   // (and the current directory, where the paths begin), each entry delivered
   // once by those listings, a few status calls for each directory and none
-  // for a file, two opens for a pair and one for a file without a
+  // for a file, two opens for a pair and none for a file without a
   // counterpart, and a file read in two calls (its bytes, then its end).
   static void expectBounded(const Cost& c, int n) {
-    const std::size_t dirs = 7, filesA = 4 * static_cast<std::size_t>(n);
+    const std::size_t dirs = 7, pairs = 3 * (static_cast<std::size_t>(n) / 2);
     EXPECT_LE(c.calls.listings, dirs + 1) << n;
     EXPECT_LE(c.calls.listed, c.entries + 2) << n;
     EXPECT_LE(c.calls.statuses, 4 * dirs) << n;
-    EXPECT_LE(c.calls.opens, filesA + 3 * (static_cast<std::size_t>(n) / 2)) << n;
+    EXPECT_LE(c.calls.opens, 2 * pairs) << n;
     EXPECT_LE(c.calls.reads, 2 * c.calls.opens) << n;
   }
 };
