@@ -3,7 +3,9 @@
 #include "run_sequence.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <new>
 
 #include "file_select.h"
@@ -18,6 +20,25 @@
 #include "window_store.h"
 
 namespace {
+
+// The run-time's own end, for a std::terminate that is no want of memory.
+std::terminate_handler runtimeTerminate = nullptr;
+
+// When memory is so short at start-up that the run-time could not set aside its
+// pool for exceptions, an exception being thrown cannot be allocated, and the
+// run-time ends the process here, with no exception active. If a block of more
+// than the size of such an exception cannot be had either, memory has run out,
+// and the run ends as every allocation failure does; anything else is a fault
+// of the program, left to the run-time.
+[[noreturn]] void onTerminate() {
+  if (!std::current_exception()) {
+    void* probe = std::malloc(256);
+    if (probe == nullptr) qel_nomemory("zarn", __LINE__, "can't allocate memory");
+    std::free(probe);
+  }
+  if (runtimeTerminate != nullptr) runtimeTerminate();
+  std::abort();
+}
 
 void warnTruncation() {
   const qel_count chopped = longestChop();
@@ -68,6 +89,7 @@ int run(int argc, char** argv, const BuildIdentity& identity) {
 }  // namespace
 
 int runZarn(int argc, char** argv, const BuildIdentity& identity) {
+  if (runtimeTerminate == nullptr) runtimeTerminate = std::set_terminate(onTerminate);
   // Memory that runs out where no message of its own was given (the standard
   // library's allocations) ends the run as every allocation failure does.
   try {

@@ -3,6 +3,9 @@
  *
  *   ZARN_FAIL_ALLOC=N      the N-th allocation and every one after it fail
  *                          (NULL, errno ENOMEM); unset or 0: none fails
+ *   ZARN_FAIL_EARLY=1      every allocation before main fails as well (not
+ *                          counted): the C++ run-time starts without its
+ *                          emergency pool, as when memory is short at start-up
  *   ZARN_ALLOC_REPORT=file at the normal exit, "allocations A failed F";
  *                          at the first refusal, at once, "first-failure ..."
  *   ZARN_ALLOC_TRACE=file  one line for every allocation counted: its number,
@@ -35,6 +38,7 @@ extern void* __libc_realloc(void* old, size_t size);
 extern void* __libc_memalign(size_t alignment, size_t size);
 
 static int armed;                /* main has started */
+static int failEarly;            /* refuse the allocations before main */
 static unsigned long counted;    /* allocations since then */
 static unsigned long failFrom;   /* the first to refuse; 0: none */
 static unsigned long refused;
@@ -137,7 +141,12 @@ static void noteFirstRefusal(const char* entry, size_t size, const void* caller)
 
 /* Counts one allocation; nonzero when it must fail. */
 static int refuse(const char* entry, size_t size, const void* caller) {
-  if (!armed || inTrace) return 0;
+  if (inTrace) return 0;
+  if (!armed) {
+    if (!failEarly) return 0;
+    errno = ENOMEM;
+    return 1;
+  }
   ++counted;
   if (traceFd >= 0) trace(entry, size, caller);
   if (failFrom == 0 || counted < failFrom) return 0;
@@ -221,6 +230,12 @@ static int armedMain(int argc, char** argv, char** envp) {
     traceFd = open(tracePath, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   armed = 1;
   return programMain(argc, argv, envp);
+}
+
+/* Runs before the program's own static constructors, the run-time's included. */
+__attribute__((constructor)) static void readEarly(void) {
+  const char* early = getenv("ZARN_FAIL_EARLY");
+  failEarly = early != NULL && strcmp(early, "1") == 0;
 }
 
 /* The program's start, taken over to learn when main begins. */

@@ -78,6 +78,7 @@ class Case:
     name: str
     args: list
     env: dict = field(default_factory=dict)
+    no_pool: bool = False  # the C++ run-time starts without its emergency pool
 
 
 CASES = [
@@ -93,6 +94,14 @@ CASES = [
     # Paths too long to be kept inside a string object: the path routines allocate.
     Case("group by long directory names", ["/1", "left_directory_tree/*.txt", "*.md",
                                            "right_directory_tree"]),
+    # Memory so short at start-up that the run-time could not set aside its pool
+    # for exceptions: no std::bad_alloc can be thrown, and a refusal must still
+    # end as insufficient memory, never abort.
+    Case("text pair without the exception pool", ["one", "two"], no_pool=True),
+    Case("/S group without the exception pool", ["/S", "/1", "/C3", "d1/*.txt", "*.md", "d2"],
+         no_pool=True),
+    Case("long directory names without the exception pool",
+         ["/1", "left_directory_tree/*.txt", "*.md", "right_directory_tree"], no_pool=True),
 ]
 
 TIMEOUT = 30
@@ -184,6 +193,8 @@ def run(args, case, workdirs, fail_at=None, preload=True):
         extra = {}
         if preload:
             extra = {"LD_PRELOAD": args.shim, "ZARN_ALLOC_REPORT": report}
+            if case.no_pool:
+                extra["ZARN_FAIL_EARLY"] = "1"
             if fail_at is not None:
                 extra["ZARN_FAIL_ALLOC"] = str(fail_at)
         try:

@@ -32,3 +32,17 @@ A debug log file is closed before the failure, which is not copied into it.
   [1]
   $ tail -1 log
            This includes 64000 structs of 32798 bytes
+
+With memory so short that the C++ run-time cannot even set aside its pool for
+exceptions at start-up, no std::bad_alloc can be thrown; the run still ends as
+insufficient memory, never aborted. Every limit from one too small to load the
+program (127) to one that lets the run end normally is tried; each run that
+loads ends normally or with the message and 253. (Whether some limit leaves the
+run-time without its pool depends on the build; memory_pool.t refuses the pool
+on purpose.)
+
+  $ printf 'a\nb\n' > t1.txt; printf 'a\nc\n' > t2.txt
+  $ for kb in $(seq 2000 4 6000); do (ulimit -v $kb; "$ZARN" t1.txt t2.txt > out 2> err); echo "$? $(grep -c '^zarn: insufficient memory in [a-z_]* at line [0-9]*$' err)"; done | sort -u
+  0 0
+  127 0
+  253 1
