@@ -29,8 +29,6 @@ void applyComponents(std::string_view text, std::size_t from, std::vector<std::s
 
 }  // namespace
 
-bool dos_issep(char c) { return c == '\\' || c == '/'; }
-
 std::size_t dos_drivelen(std::string_view path) {
   if (path.size() < 2 || path[1] != ':') return 0;
   const char letter = foldCase(path[0]);

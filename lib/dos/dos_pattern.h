@@ -9,7 +9,7 @@
 #include <string_view>
 
 /// True for the two component separators of a DOS path, "\" and "/".
-bool dos_issep(char c);
+inline bool dos_issep(char c) { return c == '\\' || c == '/'; }
 
 /// Length of the drive prefix of `path`: 2 when it starts with a letter and a
 /// colon ("d:"), else 0.

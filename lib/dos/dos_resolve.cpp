@@ -24,6 +24,46 @@ bool passOpen = false;
 std::map<std::string, DirResolution> resolutions;
 std::map<std::string, std::shared_ptr<Listing>> listings;
 
+// The directories of the latest files looked up in the pass, as spelt, with
+// their listings (null when the directory is not there): the files of a pair
+// lie in two directories, asked for again and again.
+struct RecentDir {
+  std::string spelt;
+  bool known = false;
+  std::shared_ptr<Listing> listing;
+};
+RecentDir recentDirs[2];
+int recentNext = 0;
+
+void forgetRecent() {
+  for (RecentDir& r : recentDirs) {
+    r.known = false;
+    r.listing.reset();
+  }
+}
+
+// The listing of the directory `spelt` of a file (null when the directory is
+// not there or cannot be listed), from the recent directories of the pass or
+// resolved afresh.
+std::shared_ptr<Listing> fileDirListing(std::string_view spelt) {
+  if (passOpen)
+    for (const RecentDir& r : recentDirs)
+      if (r.known && r.spelt == spelt) return r.listing;
+  static std::string key, dir;
+  dirkey(spelt, key);
+  std::shared_ptr<Listing> listing;
+  if (resolvedir(key, dir)) listing = listingof(dir);
+  if (listing && listing->outcome() != Outcome::ok) listing.reset();
+  if (passOpen) {
+    RecentDir& r = recentDirs[recentNext];
+    recentNext = 1 - recentNext;
+    r.spelt.assign(spelt.data(), spelt.size());
+    r.known = true;
+    r.listing = listing;
+  }
+  return listing;
+}
+
 // The length of the part of `key` that is no component: a drive, the root
 // after it, or the "\\server\share\" of a network path.
 std::size_t baseLength(std::string_view key) {
@@ -99,9 +139,9 @@ void Resolved::pathOf(std::string& path) const {
 }
 
 std::string_view lastname(std::string_view path) {
-  std::size_t cut = dos_drivelen(path);
-  for (std::size_t i = cut; i < path.size(); ++i)
-    if (dos_issep(path[i])) cut = i + 1;
+  const std::size_t drive = dos_drivelen(path);
+  std::size_t cut = path.size();
+  while (cut > drive && !dos_issep(path[cut - 1])) --cut;
   return path.substr(cut);
 }
 
@@ -150,23 +190,23 @@ std::shared_ptr<Listing> listingof(const std::string& dir) {
 }
 
 bool resolvefile(std::string_view path, Resolved& out) {
-  // Reused: looking up the files of a pair takes no memory once the pass has
-  // listed their directories.
-  static std::string key, dir;
-  out.listing.reset();
+  // Looking up the files of a pair takes no memory once the pass has listed
+  // their directories.
   out.index = Listing::npos;
   const std::string_view name = lastname(path);
-  if (name.empty() || dos_isdotentry(name)) return false;
-  dirkey(path.substr(0, path.size() - name.size()), key);
-  if (!resolvedir(key, dir)) return false;
-  out.listing = listingof(dir);
-  if (out.listing->outcome() != Outcome::ok) return false;
+  if (name.empty() || dos_isdotentry(name)) {
+    out.listing.reset();
+    return false;
+  }
+  out.listing = fileDirListing(path.substr(0, path.size() - name.size()));
+  if (!out.listing) return false;
   out.index = out.listing->find(name);
   return out.index != Listing::npos;
 }
 
 void beginpass(const char* dir1, const char* dir2) {
   if (!passOpen) endpass();
+  forgetRecent();
   passOpen = true;
   std::string ways[2];
   const char* dirs[2] = {dir1, dir2};
@@ -193,6 +233,7 @@ void beginpass(const char* dir1, const char* dir2) {
 
 void endpass() {
   passOpen = false;
+  forgetRecent();
   resolutions.clear();
   listings.clear();
 }
