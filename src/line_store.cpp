@@ -34,8 +34,10 @@ void computeSizes() {
 
 void logSizes() {
   const qel_count slots = 2 * static_cast<qel_count>(op.lookAhead);
+  // Each slot holds its block and the ring's pointer to it.
+  constexpr std::size_t pointerSize = sizeof(void*);
   qel_debug("CM: approximate memory needed for look-ahead: %" PRIu64 " KB",
-            (slots * (recSize + sizeof(LineRec*)) + 512) / 1024);
+            (slots * (recSize + pointerSize) + 512) / 1024);
   qel_debugmore("This includes %u structs of %u bytes", static_cast<unsigned>(slots),
                 static_cast<unsigned>(recSize));
 }

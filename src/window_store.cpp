@@ -13,7 +13,7 @@ namespace {
 // Each file is read through a buffer of this size, allocated once: large
 // reads cost fewer system calls, and two buffers still fit in the processor's
 // cache beside the rest of the program.
-constexpr std::size_t readSize = 128 * 1024;
+constexpr std::size_t readSize = std::size_t{128} * 1024;
 
 // From this many lines of look-ahead on, allocating the windows takes long
 // enough to tell the user.
@@ -24,6 +24,8 @@ constexpr int slowAllocation = 5000;
 bool allocWindow(Window& w, std::size_t bufferSize) {
   const std::size_t slots = static_cast<std::size_t>(op.lookAhead);
   const std::size_t keep = static_cast<std::size_t>(op.width) + 1;
+  // The ring holds pointers to the blocks, not the blocks themselves.
+  // NOLINTNEXTLINE(bugprone-sizeof-expression)
   w.ring = static_cast<LineRec**>(std::calloc(2 * slots, sizeof(LineRec*)));
   w.slots = w.ring;
   w.head = 0;

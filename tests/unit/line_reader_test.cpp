@@ -25,7 +25,7 @@ class ReaderTest : public ::testing::Test {
     for (const char* o : options) parseOption(o, 0);
     reconcileOptions();
     makeTempLine();
-    ASSERT_TRUE(allocWindow(buffA, 64 * 1024));
+    ASSERT_TRUE(allocWindow(buffA, std::size_t{64} * 1024));
     for (int i = 0; i < op.lookAhead; ++i) placeBlock(buffA, i, newLineRec(i));
     char name[] = "/tmp/zarn-reader-XXXXXX";
     const int fd = mkstemp(name);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -134,7 +135,7 @@ class ResyncTest : public ::testing::Test {
     reconcileOptions();
     makeTempLine();
     for (Window* w : {&buffA, &buffB, &refA_, &refB_}) {
-      ASSERT_TRUE(allocWindow(*w, 64 * 1024));
+      ASSERT_TRUE(allocWindow(*w, std::size_t{64} * 1024));
       for (int i = 0; i < op.lookAhead; ++i) placeBlock(*w, i, newLineRec(i));
     }
     allocated_ = true;
@@ -263,8 +264,16 @@ class ResyncTest : public ::testing::Test {
 };
 
 struct Setting {
-  std::vector<std::string> options;
+  std::array<const char*, 3> options;  // unused places null
   bool binary;
+
+  std::vector<std::string> with(const char* window) const {
+    std::vector<std::string> all;
+    for (const char* o : options)
+      if (o != nullptr) all.emplace_back(o);
+    all.emplace_back(window);
+    return all;
+  }
 };
 
 const Setting settings[] = {
@@ -286,11 +295,9 @@ TEST_F(ResyncTest, MainLoopFindsWhatThePlainSearchFinds) {
     for (const char* l : windows)
       for (unsigned seed = 1; seed <= 3; ++seed) {
         SCOPED_TRACE(std::string(l) + " seed " + std::to_string(seed) + " options " +
-                     (s.options.empty() ? "" : s.options[0]));
+                     (s.options[0] != nullptr ? s.options[0] : ""));
         std::mt19937 rng(seed * 7919u + static_cast<unsigned>(l[2]));
-        std::vector<std::string> options = s.options;
-        options.push_back(l);
-        setUpRun(options);
+        setUpRun(s.with(l));
         const int n = std::uniform_int_distribution<int>(50, 1500)(rng);
         if (s.binary)
           openPair(randomBytes(rng, n), randomBytes(rng, n + 7));
@@ -310,9 +317,7 @@ TEST_F(ResyncTest, SearchesFromAnySlotsFindWhatThePlainSearchFinds) {
       for (unsigned seed = 1; seed <= 4; ++seed) {
         SCOPED_TRACE(std::string(l) + " seed " + std::to_string(seed));
         std::mt19937 rng(seed * 104729u + static_cast<unsigned>(l[2]));
-        std::vector<std::string> options = s.options;
-        options.push_back(l);
-        setUpRun(options);
+        setUpRun(s.with(l));
         if (s.binary)
           openPair(randomBytes(rng, 3000), randomBytes(rng, 3000));
         else
