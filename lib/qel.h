@@ -69,7 +69,6 @@ void qel_resetrun();
 /// A warning of `level`: shown when the level is at least the quietness level,
 /// otherwise recorded in the debug log as suppressed.
 void qel_warn(int level, const char* fmt, ...) QEL_PRINTF(2, 3);
-void qel_vwarn(int level, const char* fmt, va_list ap) QEL_PRINTF(2, 0);
 
 /// One complete debug line, prefixed with the program name.
 void qel_debug(const char* fmt, ...) QEL_PRINTF(1, 2);

@@ -37,6 +37,18 @@ FILE* inOrder(FILE* out) {
   std::exit(exitCode);
 }
 
+// A warning shown, or recorded in the debug log as suppressed.
+QEL_PRINTF(2, 0) void vwarn(int level, const char* fmt, va_list ap) {
+  if (level < quietLevel) {
+    qel_debug("XX: level-%d warning suppressed by /Q%d:", level, quietLevel);
+    qel_vdebugmore(fmt, ap);
+  } else {
+    qel_fprintf(stderr, "%s warning: ", progName);
+    qel_vfprintf(stderr, fmt, ap);
+    qel_fputs("\n", stderr);
+  }
+}
+
 }  // namespace
 
 void qel_setidentity(const char* name, const char* version, const char* envVar,
@@ -133,21 +145,11 @@ void qel_nomemory(const char* sourceFile, int sourceLine, const char* fmt, ...) 
   endRun(QEL_EXIT_NOMEMORY);
 }
 
-void qel_vwarn(int level, const char* fmt, va_list ap) {
-  if (level < quietLevel) {
-    qel_debug("XX: level-%d warning suppressed by /Q%d:", level, quietLevel);
-    qel_vdebugmore(fmt, ap);
-  } else {
-    qel_fprintf(stderr, "%s warning: ", progName);
-    qel_vfprintf(stderr, fmt, ap);
-    qel_fputs("\n", stderr);
-  }
-}
 
 void qel_warn(int level, const char* fmt, ...) {
   va_list ap;
   va_start(ap, fmt);
-  qel_vwarn(level, fmt, ap);
+  vwarn(level, fmt, ap);
   va_end(ap);
 }
 
