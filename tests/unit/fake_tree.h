@@ -1,6 +1,5 @@
-// A fixture for whole comparison passes over the in-memory host: options and
-// specs as on a command line, run through file selection and the comparison,
-// with what went to each stream.
+// A fixture for whole runs over the in-memory host: options and specs as on a
+// command line, run by runZarn, with the exit code and what went to each stream.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,72 +11,67 @@
 
 #include "dos/dos.h"
 #include "dos/host_fake.h"
-#include "file_select.h"
-#include "line_store.h"
-#include "option_parser.h"
-#include "option_reconcile.h"
+#include "line_reader.h"
 #include "option_settings.h"
 #include "qel.h"
-#include "window.h"
-#include "window_store.h"
+#include "run_sequence.h"
 
 namespace faketest {
 
-// A whole comparison pass over the fake tree: options and specs as on a command
-// line, the result of compareFiles and what went to each stream.
+// A whole run over the fake tree, as runZarn makes it of a command line: the
+// exit code and what went to each stream.
 struct Pass {
-  int result;
+  int result;  ///< the exit code; with the /1 that run() puts first, 1 when a pair differed
   std::string out;
   std::string err;
 };
 
+/// A failure or the help text ends a run in place of the process exit.
+struct RunEnded {
+  int exitCode;
+};
+
+[[noreturn]] inline void endByThrow(int exitCode) { throw RunEnded{exitCode}; }
+
 class FakeTree : public ::testing::Test {
  protected:
   void SetUp() override {
-    qel_setidentity("zarn", "1.00", "QEL_ZARN", "test");
+    qel_setexit(endByThrow);
+    dos::setabnormalend(endByThrow);
+    unsetenv("QEL_ZARN");
     dos::setHost(&fake);
     fake.dir("/w");
     fake.chdir("/w");
   }
-  void TearDown() override { dos::setHost(nullptr); }
-
-  Pass run(std::vector<const char*> args) {
-    Pass pass{};
-    try {
-      setDefaultOptions();
-      const int n = static_cast<int>(args.size());
-      for (int i = 0; i < n; ++i)
-        if (parseOption(args[i], 0) == 0) addFilespec(args[i], n - i);
-      reconcileOptions();
-      analyzeFilespecs(op.subdirs);
-      makeTempLine();
-      allocateWindows();
-      ::testing::internal::CaptureStdout();
-      ::testing::internal::CaptureStderr();
-      capturing_ = true;
-      pass.result = compareFiles();
-    } catch (...) {
-      finish(pass);
-      throw;
-    }
-    finish(pass);
-    return pass;
+  void TearDown() override {
+    dos::setHost(nullptr);
+    qel_setexit(nullptr);
+    dos::setabnormalend(nullptr);
   }
 
-  // Leaves nothing of a run behind, also of one that ran out of memory.
-  void finish(Pass& pass) {
-    if (capturing_) {
-      std::fflush(stdout);
-      pass.out = ::testing::internal::GetCapturedStdout();
-      pass.err = ::testing::internal::GetCapturedStderr();
-      capturing_ = false;
+  // Runs zarn with /1 and `args`, from the state of a process that starts.
+  Pass run(std::vector<const char*> args) {
+    args.insert(args.begin(), {"zarn", "/1"});
+    std::vector<char*> argv;
+    for (const char* a : args) argv.push_back(const_cast<char*>(a));
+    argv.push_back(nullptr);
+    qel_resetrun();
+    resetOptions();
+    resetLongestChop();
+    Pass pass{};
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    try {
+      pass.result = runZarn(static_cast<int>(args.size()), argv.data(),
+                            BuildIdentity{"1.00", "test", "Jan  1 2026", "00:00:00"});
+    } catch (const RunEnded& ended) {
+      pass.result = ended.exitCode;
+      releaseRun();
     }
-    closeWindow(buffA);
-    closeWindow(buffB);
-    if (buffA.slots != nullptr) releaseWindows();
-    std::free(tempLine);
-    tempLine = nullptr;
-    freeFilespecs();
+    std::fflush(stdout);
+    pass.out = ::testing::internal::GetCapturedStdout();
+    pass.err = ::testing::internal::GetCapturedStderr();
+    return pass;
   }
 
   // "a" and "b" with the same files, every pair the same.
@@ -89,7 +83,6 @@ class FakeTree : public ::testing::Test {
   }
 
   dos::FakeHost fake;
-  bool capturing_ = false;
 };
 
 }  // namespace faketest

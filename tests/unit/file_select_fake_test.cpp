@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -87,11 +88,20 @@ TEST_F(FakeTree, EndsAsOutOfMemoryWhenADirectoryCannotBeListedForLackOfIt) {
     fake.file(std::string(top) + "/sub/g", "g\n");
   }
   fake.unlistable("a/sub", dos::Outcome::noMemory);
-  EXPECT_THROW(run({"/S", "/Q3", "a", "b"}), std::bad_alloc);
+  // The message names the source line where memory ran out.
+  const std::string noMemory =
+      "zarn: insufficient memory in zarn at line [0-9]+\ncan't allocate memory\n";
+  Pass pass = run({"/S", "/Q3", "a", "b"});
+  EXPECT_EQ(pass.result, QEL_EXIT_NOMEMORY);
+  EXPECT_EQ(pass.out, "identical: a\\f and b\\f\n");
+  EXPECT_TRUE(std::regex_match(pass.err, std::regex("out of memory in sweeper\\(\\)\n" + noMemory)))
+      << pass.err;
   fake.unlistable("a/sub", dos::Outcome::ok);
   fake.unlistable("b", dos::Outcome::noMemory);
   // Looking for a name in another case needs the listing too.
-  EXPECT_THROW(run({"/Q3", "a\\F", "b\\F"}), std::bad_alloc);
+  pass = run({"/Q3", "a\\F", "b\\F"});
+  EXPECT_EQ(pass.result, QEL_EXIT_NOMEMORY);
+  EXPECT_TRUE(std::regex_match(pass.err, std::regex(noMemory))) << pass.err;
 }
 
 TEST_F(FakeTree, CountsAFileReplacedBeforeItsOpenAsMissing) {

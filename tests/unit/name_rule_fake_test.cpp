@@ -110,7 +110,7 @@ TEST_F(NameRule, NeverFollowsANameThatHoldsABackslash) {
   fake.dir("B/d/e");
   fake.file("B/d/e/z", "z\n");
 
-  Pass pass = run({"/1", "/C3", "A", "B"});
+  Pass pass = run({"/1", "/Q1", "/C3", "A", "B"});
   EXPECT_EQ(pass.result, 0);
   EXPECT_EQ(pass.out, "");
   EXPECT_EQ(pass.err, "zarn warning: file 'A\\x\\y' not found for comparison\n");
