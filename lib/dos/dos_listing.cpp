@@ -48,6 +48,7 @@ bool Listing::has(std::string_view name) {
 }
 
 std::size_t Listing::find(std::string_view name) {
+  if (outcome_ != Outcome::ok) return byStatus(name);
   const std::size_t k = exact(name);
   if (k != npos && deliverable(k)) return k;
   if (name.empty()) return npos;
@@ -55,6 +56,25 @@ std::size_t Listing::find(std::string_view name) {
   const std::string folded = dos_foldname(name);
   const std::size_t byName = firstDeliverable(byFolded_, folded);
   return byName != npos ? byName : firstDeliverable(byShort_, folded);
+}
+
+std::size_t Listing::byStatus(std::string_view name) {
+  std::size_t k = exact(name);
+  if (k == npos) {
+    path_.assign(dir_).append(name.data(), name.size());
+    const HostStatus st = host().status(path_);
+    if (st.kind == Kind::absent) return npos;
+    HostEntry e;
+    e.name.assign(name.data(), name.size());
+    e.kind = st.kind;
+    e.hidden = st.hidden;
+    e.readOnly = st.readOnly;
+    const auto at = std::lower_bound(entries_.begin(), entries_.end(), name,
+                                     [](const HostEntry& x, std::string_view n) { return x.name < n; });
+    k = static_cast<std::size_t>(at - entries_.begin());
+    entries_.insert(at, std::move(e));
+  }
+  return deliverable(k) ? k : npos;
 }
 
 std::size_t Listing::firstDeliverable(const Index& index, const std::string& folded) {

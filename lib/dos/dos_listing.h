@@ -43,19 +43,23 @@ class Listing {
   /// exactly that name when a search would deliver it; else the first in byte
   /// order, of those a search would deliver, whose name matches `name`
   /// without regard to case; else the first whose short name does. npos when
-  /// there is none.
+  /// there is none. In a directory that could not be listed (one that may be
+  /// searched but not read) only the exact name is found, by its status.
   std::size_t find(std::string_view name);
 
  private:
   using Index = std::vector<std::pair<std::string, std::size_t>>;
   std::size_t exact(std::string_view name) const;
+  std::size_t byStatus(std::string_view name);
   std::size_t firstDeliverable(const Index& index, const std::string& folded);
   void buildIndexes();
 
   std::string dir_;
   Outcome outcome_ = Outcome::ok;
   bool isRoot_ = false;
-  std::vector<HostEntry> entries_;  ///< ascending byte order of names
+  /// Ascending byte order of names; for a directory that could not be
+  /// listed, the names asked for that its status found.
+  std::vector<HostEntry> entries_;
   /// Folded names and short names with their entries, in order of the folded
   /// text and then of the entries; built at the first lookup that needs them.
   Index byFolded_, byShort_;

@@ -43,7 +43,7 @@ void forgetRecent() {
 }
 
 // The listing of the directory `spelt` of a file (null when the directory is
-// not there or cannot be listed), from the recent directories of the pass or
+// not there), from the recent directories of the pass or
 // resolved afresh.
 std::shared_ptr<Listing> fileDirListing(std::string_view spelt) {
   if (passOpen)
@@ -53,7 +53,6 @@ std::shared_ptr<Listing> fileDirListing(std::string_view spelt) {
   dirkey(spelt, key);
   std::shared_ptr<Listing> listing;
   if (resolvedir(key, dir)) listing = listingof(dir);
-  if (listing && listing->outcome() != Outcome::ok) listing.reset();
   if (passOpen) {
     RecentDir& r = recentDirs[recentNext];
     recentNext = 1 - recentNext;
@@ -120,7 +119,6 @@ bool resolveLast(const std::string& key, std::string& resolved) {
     if (!resolvedir(parent, parentDir)) return false;
   }
   const std::shared_ptr<Listing> listing = listingof(parentDir);
-  if (listing->outcome() != Outcome::ok) return false;
   const std::size_t k = listing->find(last);
   if (k == Listing::npos || listing->kind(k) != Kind::directory) return false;
   resolved = parentDir + listing->entry(k).name + '\\';

@@ -157,6 +157,25 @@ TEST_F(NameRule, ResolvesAShortAliasToTheLongNameOfItsEntry) {
             "identical: a\\LONGNA~1.TXT and b\\longna~2.txt\n");
 }
 
+TEST_F(NameRule, FindsExactNamesInADirectoryThatCannotBeListed) {
+  // A directory that may be searched but not read (no read right) has no
+  // listing: its names are found as spelt, by their status, and only so.
+  for (const char* top : {"a", "b"}) {
+    fake.dir(top);
+    fake.dir(std::string(top) + "/in");
+    fake.file(std::string(top) + "/in/f", "f\n");
+  }
+  fake.file("a/in/g", "g\n");
+  fake.file("b/in/G", "g\n");
+  fake.unlistable("b");
+  fake.unlistable("b/in");
+  fake.unlistable("a");
+  const Pass pass = run({"/Q3", "/C2", "a\\in", "b\\in"});
+  EXPECT_EQ(pass.out, "identical: a\\in\\f and b\\in\\f\nnot found: b\\in\\g\n");
+  EXPECT_EQ(run({"/Q3", "a\\in\\f", "b\\in\\f"}).out, "identical: a\\in\\f and b\\in\\f\n");
+  EXPECT_EQ(run({"/Q3", "a\\in\\g", "b\\in\\G"}).out, "identical: a\\in\\g and b\\in\\G\n");
+}
+
 TEST_F(NameRule, WorksFromTheSnapshotOfEachPass) {
   // An entry made after its directory was listed is not seen by the pass; one
   // that went before its open is missing, with the messages of a file that
