@@ -12,3 +12,42 @@ target_compile_definitions(zarn PRIVATE
   "ZARN_YEAR=\"${ZARN_COPYRIGHT_YEAR}\""
   "ZARN_BUILD_DATE=\"${zarn_build_date}\""
   "ZARN_BUILD_TIME=\"${zarn_build_time}\"")
+
+# The compiler and its version for the debug header's build line ("g++ 12.2.0").
+# Debian's mingw-w64 compilers name their release "12-win32", with no version
+# number; their package knows it.
+function(zarn_compiler_version out)
+  set(version "${CMAKE_CXX_COMPILER_VERSION}")
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -dumpfullversion
+                    OUTPUT_VARIABLE dumped OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    if(dumped MATCHES "^[0-9]+\\.[0-9]+\\.[0-9]+$")
+      set(version "${dumped}")
+    else()
+      find_program(ZARN_DPKG_QUERY dpkg-query)
+      get_filename_component(compiler "${CMAKE_CXX_COMPILER}" REALPATH)
+      if(ZARN_DPKG_QUERY)
+        execute_process(COMMAND ${ZARN_DPKG_QUERY} -S "${compiler}"
+                        OUTPUT_VARIABLE owner OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+        string(REGEX REPLACE ":.*" "" owner "${owner}")
+        if(owner)
+          execute_process(COMMAND ${ZARN_DPKG_QUERY} -W -f=\${Version} "${owner}"
+                          OUTPUT_VARIABLE packaged ERROR_QUIET)
+          if(packaged MATCHES "^([0-9]+:)?([0-9]+\\.[0-9]+\\.[0-9]+)")
+            set(version "${CMAKE_MATCH_2}")
+          endif()
+        endif()
+      endif()
+    endif()
+  endif()
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    set(name "g++")
+  elseif(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    set(name "clang")
+  else()
+    set(name "${CMAKE_CXX_COMPILER_ID}")
+  endif()
+  set(${out} "${name} ${version}" PARENT_SCOPE)
+endfunction()
+zarn_compiler_version(zarn_compiler)
+target_compile_definitions(zarn PRIVATE "ZARN_COMPILER=\"${zarn_compiler}\"")

@@ -30,7 +30,7 @@
 namespace {
 
 const BuildIdentity identity{"1.00", "Copyright (c) 2026 The zarn authors", "Jan  1 2026",
-                             "00:00:00"};
+                             "00:00:00", "clang 14.0.6"};
 
 struct Input {
   std::string env;

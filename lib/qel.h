@@ -101,6 +101,7 @@ void qel_fputs(const char* text, FILE* out);
 /// The /D handler: `scan` is on the D of an option token; it is left on the last
 /// character that the option consumed.
 void qel_debugopen(const char*& scan);
-/// The build line and the command-line arguments line of the debug log.
-void qel_debugheader(const char* tag, const char* date, const char* time, int argc,
-                     char** argv);
+/// The build line (date, time, the compiler with its version) and the
+/// command-line arguments line of the debug log.
+void qel_debugheader(const char* tag, const char* date, const char* time, const char* compiler,
+                     int argc, char** argv);

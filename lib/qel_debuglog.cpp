@@ -54,18 +54,11 @@ void qel_debugopen(const char*& scan) {
   }
 }
 
-void qel_debugheader(const char* tag, const char* date, const char* time, int argc,
-                     char** argv) {
+void qel_debugheader(const char* tag, const char* date, const char* time, const char* compiler,
+                     int argc, char** argv) {
   FILE* log = debugStream;
   if (log == nullptr) return;
   if (log != stdout && log != stderr) qel_banner(log);
-#if defined(__clang__)
-  const char* compiler = "clang " __clang_version__;
-#elif defined(__GNUC__)
-  const char* compiler = "g++ " __VERSION__;
-#else
-  const char* compiler = "an unknown C++ compiler";
-#endif
   qel_debug("%s: built %s %s with %s", tag, date, time, compiler);
   qel_fprintf(log, "%s %s: command-line arguments:", qel_progname(), tag);
   if (argc <= 1) qel_fputs("(none)", log);

@@ -33,6 +33,7 @@ find_missing() {
     [ -x /usr/bin/time ] || missing="$missing time"  # GNU time, not the shell's
     has groff || missing="$missing groff-base"
     has mandoc || missing="$missing mandoc"
+    [ -f /usr/share/unicode/CaseFolding.txt ] || missing="$missing unicode-data"
   fi
   for package in "$@"; do
     installed "$package" || missing="$missing $package"

@@ -5,8 +5,8 @@
 
 // The build gives the identity from the project (cmake/build_identity.cmake).
 #if !defined(ZARN_VERSION) || !defined(ZARN_YEAR) || !defined(ZARN_BUILD_DATE) || \
-    !defined(ZARN_BUILD_TIME)
-#error "ZARN_VERSION, ZARN_YEAR, ZARN_BUILD_DATE and ZARN_BUILD_TIME come from the build"
+    !defined(ZARN_BUILD_TIME) || !defined(ZARN_COMPILER)
+#error "ZARN_VERSION, ZARN_YEAR, ZARN_BUILD_DATE, ZARN_BUILD_TIME and ZARN_COMPILER come from the build"
 #endif
 
 namespace {
@@ -22,5 +22,6 @@ char outputBuffer[64 * 1024];
 int main(int argc, char** argv) {
   std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
   return runZarn(argc, argv,
-                 BuildIdentity{ZARN_VERSION, copyright, ZARN_BUILD_DATE, ZARN_BUILD_TIME});
+                 BuildIdentity{ZARN_VERSION, copyright, ZARN_BUILD_DATE, ZARN_BUILD_TIME,
+                               ZARN_COMPILER});
 }

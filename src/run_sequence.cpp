@@ -69,7 +69,7 @@ int run(int argc, char** argv, const BuildIdentity& identity) {
     else if (optionsEnded || parseOption(argv[i], 0) == 0)
       addFilespec(argv[i], argc - i);
   }
-  qel_debugheader("CC", identity.date, identity.time, argc, argv);
+  qel_debugheader("CC", identity.date, identity.time, identity.compiler, argc, argv);
   reconcileOptions();
   analyzeFilespecs(op.subdirs);
   qel_banner(nullptr);

@@ -8,6 +8,7 @@ struct BuildIdentity {
   const char* copyright;
   const char* date;  ///< in the form that __DATE__ gives
   const char* time;  ///< in the form that __TIME__ gives
+  const char* compiler;  ///< the compiler and its version number ("g++ 12.2.0")
 };
 
 /// One whole run over the command line; returns the exit code. A failure ends

@@ -3,11 +3,34 @@
 
 #include <vector>
 
+#include "dos/dos_unicode.h"
+
 namespace {
 
-// Names match without regard to case for the letters A to Z only: a byte outside
-// ASCII may be part of a multibyte name and is compared as it is.
-char foldCase(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char upperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// A byte that is no character of a name in UTF-8 (in a pattern) gets a value
+// that no character has, so that it matches nothing there.
+constexpr char32_t kNoCharacter = 0x110000;
+
+// The unit of matching at `text[at]`, folded, and its length: one character when
+// the name is in UTF-8, else one byte, whose case counts only for A-Z.
+std::size_t unitAt(std::string_view text, std::size_t at, bool utf8, char32_t& folded) {
+  const unsigned char byte = static_cast<unsigned char>(text[at]);
+  if (!utf8) {
+    folded = static_cast<unsigned char>(lowerAscii(static_cast<char>(byte)));
+    return 1;
+  }
+  char32_t code;
+  const std::size_t length = utf8_sequence(text, at, code);
+  if (length == 0) {
+    folded = kNoCharacter + byte;
+    return 1;
+  }
+  folded = unicode_simplefold(code);
+  return length;
+}
 
 // Applies the components of `text` from `from` on to `parts`: "." stays, ".."
 // drops the last component (none at the root), empty components between doubled
@@ -31,7 +54,7 @@ void applyComponents(std::string_view text, std::size_t from, std::vector<std::s
 
 std::size_t dos_drivelen(std::string_view path) {
   if (path.size() < 2 || path[1] != ':') return 0;
-  const char letter = foldCase(path[0]);
+  const char letter = upperAscii(path[0]);
   return (letter >= 'A' && letter <= 'Z') ? 2 : 0;
 }
 
@@ -45,33 +68,55 @@ bool dos_isbaredrive(std::string_view path) { return path.size() == 2 && dos_dri
 
 bool dos_namematch(std::string_view pattern, std::string_view name) {
   if (pattern == "*.*") return true;
+  // A name that is no UTF-8 is matched byte by byte, the pattern with it.
+  const bool utf8 = utf8_valid(name);
   // One pass with a return point at the last "*": when a later part fails, that
   // "*" takes one more character and the rest is tried again. Earlier stars never
   // need to give back, so the work stays proportional to the lengths' product at worst.
   constexpr std::size_t none = std::string_view::npos;
   std::size_t p = 0, n = 0, afterStar = none, starFrom = 0;
+  char32_t inName, inPattern;
   while (n < name.size()) {
     if (p < pattern.size() && pattern[p] == '*') {
       afterStar = ++p;
       starFrom = n;
-    } else if (p < pattern.size() && (pattern[p] == '?' || foldCase(pattern[p]) == foldCase(name[n]))) {
-      ++p;
-      ++n;
-    } else if (afterStar != none) {
-      p = afterStar;
-      n = ++starFrom;
-    } else {
-      return false;
+      continue;
     }
+    if (p < pattern.size()) {
+      const std::size_t nameLength = unitAt(name, n, utf8, inName);
+      if (pattern[p] == '?') {
+        ++p;
+        n += nameLength;
+        continue;
+      }
+      const std::size_t patternLength = unitAt(pattern, p, utf8, inPattern);
+      if (inPattern == inName) {
+        p += patternLength;
+        n += nameLength;
+        continue;
+      }
+    }
+    if (afterStar == none) return false;
+    p = afterStar;
+    starFrom += unitAt(name, starFrom, utf8, inName);
+    n = starFrom;
   }
   while (p < pattern.size() && pattern[p] == '*') ++p;
   return p == pattern.size();
 }
 
 std::string dos_foldname(std::string_view name) {
-  std::string folded(name);
-  for (char& c : folded)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  std::string folded;
+  folded.reserve(name.size());
+  if (!utf8_valid(name)) {
+    for (char c : name) folded += lowerAscii(c);
+    return folded;
+  }
+  char32_t code;
+  for (std::size_t at = 0; at < name.size();) {
+    at += utf8_sequence(name, at, code);
+    utf8_append(unicode_simplefold(code), folded);
+  }
   return folded;
 }
 

@@ -30,13 +30,16 @@ bool dos_spellable(std::string_view name);
 bool dos_isbaredrive(std::string_view path);
 
 /// True when `name` matches `pattern`: "*" stands for any run of characters, dots
-/// included; "?" for exactly one character; every other character for itself, with
-/// A-Z and a-z alike. The pattern "*.*" matches every name, with or without a dot.
+/// included; "?" for exactly one character; every other character for itself,
+/// without regard to case. The pattern "*.*" matches every name, with or without a
+/// dot. A character is one UTF-8 sequence when the name is in UTF-8, with case
+/// folded as Unicode's simple case folding does; in a name that is not, one byte,
+/// with A-Z and a-z alike.
 bool dos_namematch(std::string_view pattern, std::string_view name);
 
-/// `name` folded for a comparison without regard to case: two names match
-/// without regard to case exactly when their folded forms are equal, as
-/// dos_namematch compares them (A-Z and a-z alike).
+/// The form of `name` in which case does not count, folded as dos_namematch folds
+/// it: a name without wildcards matches `name` exactly when their folded forms
+/// are equal.
 std::string dos_foldname(std::string_view name);
 
 /// The spelling of a DOS path on a host with one tree and "/" separators: the

@@ -233,8 +233,7 @@ bool isterminal(int fd) { return host().isTerminal(fd); }
 
 void abnormalexit() {
   std::fflush(stdout);
-  std::fputs("\r\nabnormal program termination\r\n", stderr);
-  std::fflush(stderr);
+  host().writeBytes(stderr, "\r\nabnormal program termination\r\n");
   if (abnormalEnd != nullptr) abnormalEnd(3);
   std::_Exit(3);
 }

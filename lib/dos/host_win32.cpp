@@ -17,6 +17,7 @@
 #define NOMINMAX
 #endif
 #include <windows.h>
+#include <fcntl.h>
 #include <io.h>
 
 #include <algorithm>
@@ -391,6 +392,17 @@ class Win32Host final : public Host {
   long clockMs() override {
     static const long long frequency = counterFrequency();
     return static_cast<long>((counterNow() - programStart) * 1000 / frequency);
+  }
+
+  // Standard error is in text mode, which would write the CR of each CR LF
+  // twice: for the text's own line ends the stream is binary for a moment.
+  void writeBytes(std::FILE* stream, const char* text) override {
+    std::fflush(stream);
+    const int fd = ::_fileno(stream);
+    const int mode = fd >= 0 ? ::_setmode(fd, _O_BINARY) : -1;
+    std::fputs(text, stream);
+    std::fflush(stream);
+    if (mode != -1) ::_setmode(fd, mode);
   }
 
  private:

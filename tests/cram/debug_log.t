@@ -5,12 +5,14 @@ header, and the suppressed warnings it records.
   $ printf 'a\nX\n' > a.txt
   $ printf 'a\nY\n' > b.txt
 
-Plain /D logs to stderr. The header comes once all options are read, before
+Plain /D logs to stderr. The header's build line names the build's date and
+time and the compiler with its version number. The header comes once all
+options are read, before
 they are reconciled, so it precedes the look-ahead failure; the failure itself
 is written once.
 
   $ "$ZARN" /D /L3 a.txt b.txt
-  zarn CC: .*[A-Z][a-z]{2} +[0-9]{1,2} [0-9]{4}.*[0-9]{2}:[0-9]{2}:[0-9]{2}\b.*[A-Za-z].*[0-9].* (re)
+  zarn CC: built [A-Z][a-z]{2} [ 1-3][0-9] [0-9]{4} [0-9]{2}:[0-9]{2}:[0-9]{2} with (g\+\+|clang) [0-9]+\.[0-9]+\.[0-9]+ (re)
   zarn CC: command-line arguments: /D /L3 a.txt b.txt
   zarn16 1.00                                 Copyright (c) 2026 The zarn authors
   zarn user alert: /L option: lookahead must be at least 2 greater than resync.
@@ -22,7 +24,7 @@ is written once.
 /D- logs to stdout.
 
   $ "$ZARN" /D- a.txt 2>/dev/null
-  zarn CC: .*[A-Z][a-z]{2} +[0-9]{1,2} [0-9]{4}.*[0-9]{2}:[0-9]{2}:[0-9]{2}\b.*[A-Za-z].*[0-9].* (re)
+  zarn CC: built [A-Z][a-z]{2} [ 1-3][0-9] [0-9]{4} [0-9]{2}:[0-9]{2}:[0-9]{2} with (g\+\+|clang) [0-9]+\.[0-9]+\.[0-9]+ (re)
   zarn CC: command-line arguments: /D- a.txt
   [255]
 
@@ -30,7 +32,7 @@ In a run that compares, the file-spec analysis logs before the banner and the
 settings report after it.
 
   $ "$ZARN" /D a.txt a.txt 2>&1 >/dev/null | sed -n '1,/affect input:/p'
-  zarn CC: .*[A-Z][a-z]{2} +[0-9]{1,2} [0-9]{4}.*[0-9]{2}:[0-9]{2}:[0-9]{2}\b.*[A-Za-z].*[0-9].* (re)
+  zarn CC: built [A-Z][a-z]{2} [ 1-3][0-9] [0-9]{4} [0-9]{2}:[0-9]{2}:[0-9]{2} with (g\+\+|clang) [0-9]+\.[0-9]+\.[0-9]+ (re)
   zarn CC: command-line arguments: /D a.txt a.txt
   zarn CF: starting with singleCompare==1
            filespecs: 2   subdirs? 0
@@ -43,7 +45,7 @@ argument, or "(none)" right after the colon.
   $ "$ZARN" /D a b 2>&1 | grep arguments
   zarn CC: command-line arguments: /D a b
   $ QEL_ZARN=/D "$ZARN"
-  zarn CC: .*[A-Z][a-z]{2} +[0-9]{1,2} [0-9]{4}.*[0-9]{2}:[0-9]{2}:[0-9]{2}\b.*[A-Za-z].*[0-9].* (re)
+  zarn CC: built [A-Z][a-z]{2} [ 1-3][0-9] [0-9]{4} [0-9]{2}:[0-9]{2}:[0-9]{2} with (g\+\+|clang) [0-9]+\.[0-9]+\.[0-9]+ (re)
   zarn CC: command-line arguments:(none)
   zarn16 1.00                                 Copyright (c) 2026 The zarn authors
   zarn user alert: comparison requires at least two file specs
@@ -78,7 +80,7 @@ follows the last one, with a copy of the banner.
   ----------------------------------------------------------
   
   zarn16 1.00                                 Copyright (c) 2026 The zarn authors
-  zarn CC: .*[A-Z][a-z]{2} +[0-9]{1,2} [0-9]{4}.*[0-9]{2}:[0-9]{2}:[0-9]{2}\b.*[A-Za-z].*[0-9].* (re)
+  zarn CC: built [A-Z][a-z]{2} [ 1-3][0-9] [0-9]{4} [0-9]{2}:[0-9]{2}:[0-9]{2} with (g\+\+|clang) [0-9]+\.[0-9]+\.[0-9]+ (re)
   zarn CC: command-line arguments: /Dlog /Dlog a.txt
 
 The log file gets the banner copy even at /Q3, and the warnings /Q3 keeps off
@@ -97,12 +99,12 @@ stderr, each with its message indented under the text.
   ----------------------------------------------------------
   
   zarn16 1.00                                 Copyright (c) 2026 The zarn authors
-  zarn CC: .*[A-Z][a-z]{2} +[0-9]{1,2} [0-9]{4}.*[0-9]{2}:[0-9]{2}:[0-9]{2}\b.*[A-Za-z].*[0-9].* (re)
+  zarn CC: built [A-Z][a-z]{2} [ 1-3][0-9] [0-9]{4} [0-9]{2}:[0-9]{2}:[0-9]{2} with (g\+\+|clang) [0-9]+\.[0-9]+\.[0-9]+ (re)
   zarn CC: command-line arguments: /Q3 /A0 /Dlog a.txt
   zarn XX: level-2 warning suppressed by /Q3:
            With /Q3, /A1 is implied.
   $ "$ZARN" /Q3 /A0 /D a.txt
-  zarn CC: .*[A-Z][a-z]{2} +[0-9]{1,2} [0-9]{4}.*[0-9]{2}:[0-9]{2}:[0-9]{2}\b.*[A-Za-z].*[0-9].* (re)
+  zarn CC: built [A-Z][a-z]{2} [ 1-3][0-9] [0-9]{4} [0-9]{2}:[0-9]{2}:[0-9]{2} with (g\+\+|clang) [0-9]+\.[0-9]+\.[0-9]+ (re)
   zarn CC: command-line arguments: /Q3 /A0 /D a.txt
   zarn XX: level-2 warning suppressed by /Q3:
            With /Q3, /A1 is implied.
@@ -116,13 +118,13 @@ log is open by then; a warning that is shown is not copied into the log.
   $ "$ZARN" /D /Q3 /L1000 a.txt
   zarn XX: level-2 warning suppressed by /Q3:
            Compares may be slow with large /L, depending on file contents.
-  zarn CC: .*[A-Z][a-z]{2} +[0-9]{1,2} [0-9]{4}.*[0-9]{2}:[0-9]{2}:[0-9]{2}\b.*[A-Za-z].*[0-9].* (re)
+  zarn CC: built [A-Z][a-z]{2} [ 1-3][0-9] [0-9]{4} [0-9]{2}:[0-9]{2}:[0-9]{2} with (g\+\+|clang) [0-9]+\.[0-9]+\.[0-9]+ (re)
   zarn CC: command-line arguments: /D /Q3 /L1000 a.txt
   zarn user alert: comparison requires at least two file specs
        Please check the user guide, or type 'zarn /? | more' for instant help.
   [255]
   $ "$ZARN" /Q3 /L1000 /D a.txt
-  zarn CC: .*[A-Z][a-z]{2} +[0-9]{1,2} [0-9]{4}.*[0-9]{2}:[0-9]{2}:[0-9]{2}\b.*[A-Za-z].*[0-9].* (re)
+  zarn CC: built [A-Z][a-z]{2} [ 1-3][0-9] [0-9]{4} [0-9]{2}:[0-9]{2}:[0-9]{2} with (g\+\+|clang) [0-9]+\.[0-9]+\.[0-9]+ (re)
   zarn CC: command-line arguments: /Q3 /L1000 /D a.txt
   zarn user alert: comparison requires at least two file specs
        Please check the user guide, or type 'zarn /? | more' for instant help.
@@ -163,7 +165,7 @@ the options it drops; a later /D starts it again.
   ----------------------------------------------------------
   
   $ "$ZARN" /D /Z /D- a.txt 2>/dev/null
-  zarn CC: .*[A-Z][a-z]{2} +[0-9]{1,2} [0-9]{4}.*[0-9]{2}:[0-9]{2}:[0-9]{2}\b.*[A-Za-z].*[0-9].* (re)
+  zarn CC: built [A-Z][a-z]{2} [ 1-3][0-9] [0-9]{4} [0-9]{2}:[0-9]{2}:[0-9]{2} with (g\+\+|clang) [0-9]+\.[0-9]+\.[0-9]+ (re)
   zarn CC: command-line arguments: /D /Z /D- a.txt
   [255]
 

@@ -34,11 +34,10 @@ TEST(DosPattern, MatchesNamesAsADirectorySearchDoes) {
       {"a?c", "abc", true},
       {"a?c", "ac", false},
       {"??.c", "ab.c", true},
-      // Case does not count for A-Z, and only for them.
+      // Case does not count.
       {"*.C", "main.c", true},
       {"MAIN.c", "main.C", true},
       {"R*", "readme", true},
-      {"\xC4*", "\xE4x", false},
       // The letters at both ends of A-Z fold too; the characters just
       // beyond them ("@" and "`", "[" and "{") are no letters.
       {"a", "A", true},
@@ -54,6 +53,34 @@ TEST(DosPattern, MatchesNamesAsADirectorySearchDoes) {
       {"[ab]", "a", false},
       {"", "", true},
       {"", "a", false},
+      // In a name in UTF-8, "?" is one character of any length, and case folds
+      // as Unicode's simple folding says: beyond ASCII, one character to one.
+      {"caf?.txt", "caf\u00E9.txt", true},
+      {"caf??.txt", "caf\u00E9.txt", false},
+      {"?.txt", "\U0001F600.txt", true},
+      {"??.txt", "\U0001F600.txt", false},
+      {"?\u65E5?", "\u65E5\u65E5\u65E5", true},
+      {"CAF\u00C9.*", "caf\u00E9.txt", true},
+      {"CAF\u00C9.TXT", "caf\u00E9.txt", true},
+      {"*\u00C9?", "x\u00E9\u00E9y", true},
+      {"*\u00C9", "\u00E9\u00E9", true},
+      {"\u0394\u03A3", "\u03B4\u03C2", true},        // final sigma folds to sigma
+      {"\u212A", "k", true},                          // Kelvin sign
+      {"\u1E9E", "\u00DF", true},                    // capital sharp s
+      {"SS", "\u00DF", false},                        // a full folding, not a simple one
+      {"i", "\u0130", false},                         // Turkic only
+      {"\u0410*", "\u0430\u0431", true},              // Cyrillic
+      {"\U00010400", "\U00010428", true},             // Deseret, four bytes each way
+      // A name that is no UTF-8 is matched byte by byte, with A-Z alone folded.
+      {"caf?.txt", "caf\xE9.txt", true},
+      {"caf??.txt", "caf\xE9.txt", false},
+      {"\xC4*", "\xE4x", false},
+      {"A\xFF", "a\xFF", true},
+      {"CAF\u00C9?", "caf\u00E9\xFF", false},
+      {"?\xA9*", "\xC3\xA9\xFF", true},
+      // A byte of the pattern that is no UTF-8 matches no character of a name that is.
+      {"\xE9*", "\u00E9", false},
+      {"*\xA9", "\u00E9", false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(dos_namematch(c.pattern, c.name), c.matches) << c.pattern << " vs " << c.name;
@@ -63,12 +90,36 @@ TEST(DosPattern, MatchesNamesAsADirectorySearchDoes) {
 TEST(DosPattern, FoldsNamesAsTheMatchComparesThem) {
   // A name without wildcards matches exactly the names of the same folded
   // form: the case-folded index of a listing finds what a search would.
-  const char* names[] = {"README", "readme", "ReadMe", "read.me", "Ab[", "ab[", "\xC4x", "\xE4x",
-                         "\xC3\x84", "\xC3\xA4", "z", "Z", "@", "`", "[", "{", ""};
+  const char* names[] = {
+      "README",  "readme",      "ReadMe",      "read.me",    "Ab[",          "ab[",
+      "\xC4x",   "\xE4x",       "\xC3\x84",    "\xC3\xA4",   "z",            "Z",
+      "@",       "`",           "[",           "{",          "",             "caf\u00E9",
+      "CAF\u00C9", "caf\xE9",     "CAF\xE9",     "\u212A",     "k",            "K",
+      "\u00DF",  "\u1E9E",      "ss",          "\u03C2",     "\u03A3",       "\u03C3",
+      "\xFF",    "\xC3\xA9\xFF", "\xC3\x89\xFF", "\U0001F600", "\xF0\x9F\x98", "\U00010400",
+  };
   for (const char* a : names)
     for (const char* b : names)
       EXPECT_EQ(dos_foldname(a) == dos_foldname(b), dos_namematch(a, b)) << a << " vs " << b;
   EXPECT_EQ(dos_foldname("MiXeD.TxT"), dos_foldname("mixed.txt"));
+}
+
+TEST(DosPattern, FoldsANameAsTheMatcherDoes) {
+  struct Case {
+    const char* name;
+    const char* folded;
+  };
+  const Case cases[] = {
+      {"README.TXT", "readme.txt"},
+      {"CAF\u00C9.TXT", "caf\u00E9.txt"},
+      {"\u212A", "k"},                    // three bytes fold to one
+      {"\u1E9E", "\u00DF"},
+      {"\U00010400", "\U00010428"},
+      {"\u00DF\u0130", "\u00DF\u0130"},    // no simple folding
+      {"ABC\xFF\xC3\x89", "abc\xFF\xC3\x89"},  // no UTF-8: A-Z only
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(dos_foldname(c.name), c.folded) << c.name;
 }
 
 TEST(DosPattern, SplitsAPathBeforeItsLastComponent) {

@@ -1,0 +1,48 @@
+Names in UTF-8: "?" stands for one character whatever its length in bytes,
+and case does not count beyond ASCII either, as Unicode's simple case folding
+says, for wildcards and for plain names alike. The names are reported as the
+directory holds them.
+
+  $ unset QEL_ZARN
+  $ export LC_ALL=C.UTF-8
+  $ mkdir a b
+  $ printf 'x\n' > a/café.txt
+  $ printf 'y\n' > a/😀.txt
+  $ printf 'z\n' > a/日本.txt
+  $ printf 'x\n' > b/café.txt
+  $ printf 'Y\n' > b/😀.txt
+  $ printf 'z\n' > b/日本.txt
+
+"?" is one character: é is two bytes, 😀 four, 日 three.
+
+  $ "$ZARN" /Q3 'a\caf?.txt' b
+  identical: a\café.txt and b\café.txt
+  $ "$ZARN" /Q3 'a\?.txt' '??.txt' b
+  different: a\😀.txt and b\😀.txt
+  identical: a\日本.txt and b\日本.txt
+  
+  ** summary: 2 pairs compared -- same 1, different 1, missing 0
+  $ "$ZARN" /Q3 /C1 'a\caf??.txt' b
+  not found: a\caf??.txt
+
+Case beyond ASCII: CAFÉ finds café, by a wildcard and by its plain name, in
+either directory; so does the Kelvin sign, which folds to k, and in a plain
+name of a file compare too.
+
+  $ "$ZARN" /Q3 'a\CAFÉ.*' b
+  identical: a\café.txt and b\café.txt
+  $ "$ZARN" /Q3 'a\CAFÉ.TXT' b
+  identical: a\café.txt and b\café.txt
+  $ printf 'k\n' > a/k.txt; cp a/k.txt b/k.txt
+  $ "$ZARN" /Q3 'a\K.*' b
+  identical: a\k.txt and b\k.txt
+  $ "$ZARN" /Q3 /1 'a\CAFÉ.TXT' 'b\CAFÉ.TXT' > /dev/null; echo $?
+  0
+
+A file compare of two names in other scripts, as typed.
+
+  $ "$ZARN" /Q3 a/日本.txt b/日本.txt
+  identical: a/日本.txt and b/日本.txt
+  $ "$ZARN" /Q3 /1 'a\😀.txt' 'b\😀.txt'
+  different: a\😀.txt and b\😀.txt
+  [1]
