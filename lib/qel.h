@@ -31,6 +31,9 @@ constexpr int QEL_EXIT_FALSE = 1;       ///< normal end, the other result of /0 
 constexpr int QEL_EXIT_HELP = 2;        ///< the help text was shown
 constexpr int QEL_EXIT_PATHMEMORY = 3;  ///< the path routines ran out of memory
 constexpr int QEL_EXIT_INTERNAL = 128;  ///< an internal inconsistency
+/// The reader of standard output went away (Windows; on POSIX SIGPIPE ends the
+/// process, which a shell reports as the same 128 + 13).
+constexpr int QEL_EXIT_READERGONE = 141;
 constexpr int QEL_EXIT_NOMEMORY = 253;  ///< insufficient memory
 constexpr int QEL_EXIT_FILE = 254;      ///< a file that must be there cannot be found or read
 constexpr int QEL_EXIT_USAGE = 255;     ///< a bad command line, option or environment option

@@ -3,11 +3,12 @@
 #include <cstring>
 #include <memory>
 
+#include "dos/dos_streams.h"
 #include "qel.h"
 #include "qel_options.h"
 
 void qel_envoptions(int (*handler)(const char* token, int fromEnvironment)) {
-  const char* value = std::getenv(qel_envvarname());
+  const char* value = dos::environmentvalue(qel_envvarname());
   if (value == nullptr) return;
   // The tokens are cut in a copy, never in the environment itself.
   const std::size_t size = std::strlen(value) + 1;

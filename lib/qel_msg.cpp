@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "dos/dos_streams.h"
 #include "qel.h"
 
 namespace {
@@ -102,6 +103,12 @@ void qel_banner(FILE* stream) {
 void qel_checkoutput() {
   if (reportLost || failing || !std::ferror(stdout)) return;
   reportLost = true;
+  // No one reads the report any more: the run ends at once and quietly, as a
+  // filter does whose reader has gone.
+  if (dos::outputreadergone()) {
+    qel_debugclose();
+    endRun(QEL_EXIT_READERGONE);
+  }
   qel_fail(QEL_FAILURE, QEL_EXIT_FILE, "write error on standard output");
 }
 

@@ -1,6 +1,7 @@
 // The program entry: the build's identity, standard output's buffer, and the run.
 #include <cstdio>
 
+#include "dos/dos_streams.h"
 #include "run_sequence.h"
 
 // The build gives the identity from the project (cmake/build_identity.cmake).
@@ -20,6 +21,7 @@ char outputBuffer[64 * 1024];
 }  // namespace
 
 int main(int argc, char** argv) {
+  dos::programarguments(argc, argv);
   std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
   return runZarn(argc, argv,
                  BuildIdentity{ZARN_VERSION, copyright, ZARN_BUILD_DATE, ZARN_BUILD_TIME,

@@ -100,13 +100,6 @@ class Host {
   virtual bool isTerminal(int fd) = 0;
   /// Milliseconds since the program started, from a monotonic clock.
   virtual long clockMs() = 0;
-  /// Writes `text` to `stream` byte for byte and flushes it: a host whose
-  /// standard streams are in text mode leaves out the translation of line ends,
-  /// so that a text that holds its own CR LF gets each once.
-  virtual void writeBytes(std::FILE* stream, const char* text) {
-    std::fputs(text, stream);
-    std::fflush(stream);
-  }
   /// A hint that `path`, a regular file of a pair that the pass will compare,
   /// will be read soon, after the files hinted before it; a host that cannot
   /// read ahead ignores it.

@@ -10,6 +10,7 @@
 #include "dos/dos.h"
 #include "dos/dos_pattern.h"
 #include "dos/dos_resolve.h"
+#include "dos/dos_streams.h"
 
 namespace dos {
 
@@ -233,8 +234,9 @@ bool isterminal(int fd) { return host().isTerminal(fd); }
 
 void abnormalexit() {
   std::fflush(stdout);
-  host().writeBytes(stderr, "\r\nabnormal program termination\r\n");
+  writeuntranslated(stderr, "\r\nabnormal program termination\r\n");
   if (abnormalEnd != nullptr) abnormalEnd(3);
+  finishstreams();  // _Exit runs no exit handler that would
   std::_Exit(3);
 }
 

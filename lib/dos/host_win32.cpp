@@ -9,6 +9,8 @@
 // program's.
 #include "dos/dos_host.h"
 #include "dos/dos_pattern.h"
+#include "dos/win32_console.h"
+#include "dos/win32_text.h"
 
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
@@ -17,7 +19,6 @@
 #define NOMINMAX
 #endif
 #include <windows.h>
-#include <fcntl.h>
 #include <io.h>
 
 #include <algorithm>
@@ -34,37 +35,13 @@ int _dowildcard = 0;
 namespace dos {
 namespace {
 
+using win32::toUtf8;
+using win32::toWide;
+
 bool isSep(wchar_t c) { return c == L'\\' || c == L'/'; }
 bool isLetter(wchar_t c) { return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z'); }
 bool startsWith(const std::wstring& s, std::wstring_view prefix) {
   return s.compare(0, prefix.size(), prefix) == 0;
-}
-
-// UTF-8 to UTF-16 in `out` (whose capacity is kept from call to call, so that
-// the paths of a comparison take no new memory); false for bytes that are no UTF-8.
-bool toWide(std::string_view s, std::wstring& out) {
-  out.clear();
-  if (s.empty()) return true;
-  if (s.size() > static_cast<std::size_t>(INT_MAX)) return false;
-  const int n = ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, s.data(),
-                                      static_cast<int>(s.size()), nullptr, 0);
-  if (n <= 0) return false;
-  out.resize(static_cast<std::size_t>(n));
-  return ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, s.data(), static_cast<int>(s.size()),
-                               &out[0], n) == n;
-}
-
-// UTF-16 to UTF-8. A name that is no well-formed UTF-16 (a lone surrogate) gets
-// U+FFFD in its place; such an entry then cannot be opened by that name.
-bool toUtf8(std::wstring_view w, std::string& out) {
-  out.clear();
-  if (w.empty()) return true;
-  if (w.size() > static_cast<std::size_t>(INT_MAX)) return false;
-  const int len = static_cast<int>(w.size());
-  const int n = ::WideCharToMultiByte(CP_UTF8, 0, w.data(), len, nullptr, 0, nullptr, nullptr);
-  if (n <= 0) return false;
-  out.resize(static_cast<std::size_t>(n));
-  return ::WideCharToMultiByte(CP_UTF8, 0, w.data(), len, &out[0], n, nullptr, nullptr) == n;
 }
 
 // The absolute form of `path` as Windows resolves it (current directory of the
@@ -381,8 +358,10 @@ class Win32Host final : public Host {
   }
 
   // A console, not merely a character device: NUL is one too, and output
-  // sent there is no terminal.
+  // sent there is no terminal. A console stream that goes through the pipe to
+  // the console is one still.
   bool isTerminal(int fd) override {
+    if (win32::startedOnConsole(fd)) return true;
     const intptr_t os = ::_get_osfhandle(fd);
     if (os == -1) return false;
     DWORD mode = 0;
@@ -392,17 +371,6 @@ class Win32Host final : public Host {
   long clockMs() override {
     static const long long frequency = counterFrequency();
     return static_cast<long>((counterNow() - programStart) * 1000 / frequency);
-  }
-
-  // Standard error is in text mode, which would write the CR of each CR LF
-  // twice: for the text's own line ends the stream is binary for a moment.
-  void writeBytes(std::FILE* stream, const char* text) override {
-    std::fflush(stream);
-    const int fd = ::_fileno(stream);
-    const int mode = fd >= 0 ? ::_setmode(fd, _O_BINARY) : -1;
-    std::fputs(text, stream);
-    std::fflush(stream);
-    if (mode != -1) ::_setmode(fd, mode);
   }
 
  private:
@@ -440,8 +408,10 @@ class Win32Host final : public Host {
     if (!bareDrive && !isSep(api_.back())) api_ += L'\\';
     api_ += L'*';
     isRoot = isRootPath(full_);
+    // The standard level, not the basic one: it brings the short aliases, by
+    // which a DOS user may name an entry.
     WIN32_FIND_DATAW data;
-    const HANDLE h = ::FindFirstFileExW(api_.c_str(), FindExInfoBasic, &data, FindExSearchNameMatch,
+    const HANDLE h = ::FindFirstFileExW(api_.c_str(), FindExInfoStandard, &data, FindExSearchNameMatch,
                                         nullptr, FIND_FIRST_EX_LARGE_FETCH);
     if (h == INVALID_HANDLE_VALUE) {
       // Nothing at all, not even "." and "..": an empty root, or no directory.
@@ -465,6 +435,9 @@ class Win32Host final : public Host {
   // its status.
   static bool entryOf(const WIN32_FIND_DATAW& data, HostEntry& entry) {
     if (!toUtf8(data.cFileName, entry.name)) return false;
+    // An entry whose name is already short has no alias of its own.
+    if (!toUtf8(data.cAlternateFileName, entry.shortName) || entry.shortName == entry.name)
+      entry.shortName.clear();
     const HostStatus st = statusOf(data.dwFileAttributes, data.ftLastWriteTime);
     entry.kind = (data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 ? Kind::unknown : st.kind;
     entry.hidden = st.hidden;

@@ -1,19 +1,27 @@
 #!/usr/bin/env bash
 # Runs the transcripts of tests/cram against the Windows build of zarn under
 # wine; it builds nothing:
-#   tests/wine/run-transcripts.sh build-win/zarn.exe
-# A transcript listed in posix-only.txt (it depends on POSIX itself) is skipped.
+#   tests/wine/run-transcripts.sh build-win/zarn.exe [transcript.t...]
+# Without names every transcript runs, but those listed in posix-only.txt
+# (they depend on POSIX itself), which are skipped.
 # Prints how many ran and passed, and the output of each that failed; the exit
 # code is 0 only when every transcript that ran passed. Without a WINEPREFIX a
 # fresh one is made in a temporary directory and removed at the end.
 set -u
-if [ $# -ne 1 ] || [ ! -f "$1" ]; then
-  echo "usage: $0 path/to/zarn.exe" >&2
+if [ $# -lt 1 ] || [ ! -f "$1" ]; then
+  echo "usage: $0 path/to/zarn.exe [transcript.t...]" >&2
   exit 2
 fi
 here=$(cd "$(dirname "$0")" && pwd)
 cram=$(command -v cram3 || command -v cram) || { echo "$0: cram3 not found" >&2; exit 2; }
 export ZARN_EXE=$(realpath "$1") ZARN="$here/zarn-wine.sh" WINEDEBUG=-all
+shift
+transcripts=()
+for name in "$@"; do
+  [ -f "$here/../cram/$name" ] || { echo "$0: no transcript tests/cram/$name" >&2; exit 2; }
+  transcripts+=("$here/../cram/$name")
+done
+[ ${#transcripts[@]} -gt 0 ] || transcripts=("$here"/../cram/*.t)
 
 work=$(mktemp -d) || exit 2
 ownPrefix=false
@@ -40,7 +48,7 @@ posixOnly() { grep -q "^$1[[:space:]]" "$here/posix-only.txt"; }
 jobs=${ZARN_WINE_JOBS:-$(nproc)}
 mkdir "$work/cram"
 ran=() skipped=0
-for t in "$here"/../cram/*.t; do
+for t in "${transcripts[@]}"; do
   name=$(basename "$t")
   if posixOnly "$name"; then
     skipped=$((skipped + 1))

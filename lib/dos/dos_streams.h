@@ -1,0 +1,34 @@
+// The standard streams, the command line and the environment as the host hands
+// them to the program: in UTF-8 on every host, and a reader of standard output
+// that goes away told from a failed write. Each host file has its own
+// implementation (posix_streams.cpp, win32_streams.cpp).
+#pragma once
+
+#include <cstdio>
+
+namespace dos {
+
+/// The program's arguments in UTF-8, in place of those main() was given: on
+/// POSIX they are left as they are; on Windows they are read again from the
+/// command line as wide strings, so that no code page can garble a name.
+void programarguments(int& argc, char**& argv);
+
+/// The value of the environment variable `name` in UTF-8; null when it is not
+/// set. It stays valid until the next call.
+const char* environmentvalue(const char* name);
+
+/// Writes `text` to `stream` byte for byte and flushes it: a stream in text
+/// mode (Windows) leaves out its translation of line ends, so that a text that
+/// holds its own CR LF gets each once.
+void writeuntranslated(std::FILE* stream, const char* text);
+
+/// True when standard output failed because its reader has gone: on Windows, a
+/// failed write to a pipe (which has no disk to fill). False on POSIX, where
+/// the process ends by SIGPIPE at the write itself.
+bool outputreadergone();
+
+/// Makes what the standard streams hold reach their targets, for an end of the
+/// process that runs no exit handlers.
+void finishstreams();
+
+}  // namespace dos
