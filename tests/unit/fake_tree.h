@@ -63,7 +63,7 @@ class FakeTree : public ::testing::Test {
     ::testing::internal::CaptureStderr();
     try {
       pass.result = runZarn(static_cast<int>(args.size()), argv.data(),
-                            BuildIdentity{"1.00", "test", "Jan  1 2026", "00:00:00"});
+                            BuildIdentity{"1.00", "test", "Jan  1 2026", "00:00:00", "g++ 12.2.0"});
     } catch (const RunEnded& ended) {
       pass.result = ended.exitCode;
       releaseRun();
