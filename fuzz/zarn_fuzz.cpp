@@ -22,7 +22,7 @@
 
 #include "dos/host_fake.h"
 #include "fuzz_run.h"
-#include "file_select.h"
+#include "file_specs.h"
 #include "option_settings.h"
 #include "reference_reader.h"
 #include "run_sequence.h"

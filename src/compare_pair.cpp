@@ -7,7 +7,7 @@
 
 #include "dos/dos.h"
 #include "equal_lines.h"
-#include "file_select.h"
+#include "file_order.h"
 #include "line_reader.h"
 #include "option_settings.h"
 #include "qel.h"

@@ -1,9 +1,10 @@
 // With /2 the newer file of every pair is file 2.
+#include "file_order.h"
+
 #include <ctime>
 #include <utility>
 
 #include "dos/dos.h"
-#include "file_select.h"
 #include "qel.h"
 
 namespace {

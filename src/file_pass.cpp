@@ -1,6 +1,8 @@
 // The comparison pass: the one pair of a single compare, or every file found
 // for the specs in path A (and below it with /S) against its namesake under
 // path B, with the counts of a summary.
+#include "file_pass.h"
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -8,7 +10,7 @@
 #include "compare_pair.h"
 #include "dos/dos.h"
 #include "dos/dos_pattern.h"
-#include "file_select.h"
+#include "file_specs.h"
 #include "option_settings.h"
 #include "qel.h"
 #include "qel_path.h"
@@ -50,6 +52,8 @@ int unspellable(const std::string& name1, const std::string& name2) {
 std::vector<std::string> foundNames;
 
 std::size_t collectFound(const std::string& pattern) {
+  // Static, so that the name of each entry found goes into a string whose room
+  // is kept, and taking the names costs no allocation for each pair.
   static dos::find_t found;
   qel_handle handle = nullptr;
   std::size_t count = 0;
@@ -95,6 +99,8 @@ void compareSpec(std::string& name1, std::size_t pos1, std::string& name2, std::
 
 void compareOneDir(const char* dir) {
   qel_debug("CF: entering compareOneDir(%s) ...", dir);
+  // Static, so that the names of the pairs are built in strings whose room is
+  // kept from directory to directory, and a pair costs no allocation.
   static std::string name1, name2;
   name1 = dir;
   if (name1.empty() || !dos_issep(name1.back())) name1 += '\\';

@@ -1,19 +1,21 @@
 // The file specs of the command line: single compare of two named files, or
 // multiple compare of the files of path A against those of path B.
-#include <cstdlib>
+#include "file_specs.h"
+
+#include <new>
 #include <string>
+#include <vector>
 
 #include "dos/dos.h"
 #include "dos/dos_pattern.h"
-#include "file_select.h"
 #include "qel.h"
 #include "qel_path.h"
 
 namespace {
 
-const char* firstSpec = nullptr;   // the first spec, as given
-const char** filespecs = nullptr;  // the specs to search (slot 0 filled by the analysis)
-int filespecCount = 0;             // specs in `filespecs`
+const char* firstSpec = nullptr;     // the first spec, as given
+std::vector<const char*> filespecs;  // the specs to search (slot 0 set by the analysis)
+int filespecCount = 0;               // specs in `filespecs` that count
 int singleCompare = 0;             // 1: one pair of named files
 int walkSubdirs = 0;               // 1: /S
 std::string pathA;                 // directory of the first spec, ending in "\"
@@ -51,17 +53,14 @@ void prepareMultiple() {
 
 }  // namespace
 
-void addFilespec(const char* spec, int remaining) {
-  if (filespecs == nullptr) {
-    filespecs = static_cast<const char**>(
-        std::calloc(static_cast<std::size_t>(remaining), sizeof(const char*)));
-    if (filespecs == nullptr)
-      qel_nomemory("zarn_file", __LINE__, "can't make space for list of file specs");
-    firstSpec = spec;
-    filespecCount = 1;
-    return;
+void addFilespec(const char* spec) {
+  try {
+    filespecs.push_back(filespecs.empty() ? nullptr : spec);
+  } catch (const std::bad_alloc&) {
+    qel_nomemory("zarn_file", __LINE__, "can't make space for list of file specs");
   }
-  filespecs[filespecCount++] = spec;
+  if (filespecCount == 0) firstSpec = spec;
+  filespecCount = static_cast<int>(filespecs.size());
 }
 
 void analyzeFilespecs(int subdirs) {
@@ -102,8 +101,9 @@ void logFilespecs() {
 }
 
 void freeFilespecs() {
-  std::free(filespecs);
-  filespecs = nullptr;
+  // The run's own wind-up gives the memory back, as a driver that runs the
+  // program again expects.
+  std::vector<const char*>().swap(filespecs);
   firstSpec = nullptr;
   filespecCount = 0;
 }

@@ -8,7 +8,8 @@
 #include <exception>
 #include <new>
 
-#include "file_select.h"
+#include "file_pass.h"
+#include "file_specs.h"
 #include "line_reader.h"
 #include "line_store.h"
 #include "option_help.h"
@@ -67,7 +68,7 @@ int run(int argc, char** argv, const BuildIdentity& identity) {
     if (!optionsEnded && std::strcmp(argv[i], "--") == 0)
       optionsEnded = true;
     else if (optionsEnded || parseOption(argv[i], 0) == 0)
-      addFilespec(argv[i], argc - i);
+      addFilespec(argv[i]);
   }
   qel_debugheader("CC", identity.date, identity.time, identity.compiler, argc, argv);
   reconcileOptions();

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "file_select.h"
+#include "file_specs.h"
 
 namespace {
 

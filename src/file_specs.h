@@ -1,11 +1,11 @@
-// File selection: the file specs of the command line, single or multiple
-// compare, the comparison pass over directories, and the order of a pair.
+// The file specs of the command line: single compare of two named files, or
+// multiple compare of the files of path A against those of path B.
 #pragma once
 
 #include <string>
 
-/// Collects a file spec; `remaining` counts the arguments from this one on.
-void addFilespec(const char* spec, int remaining);
+/// Collects a file spec, in command-line order.
+void addFilespec(const char* spec);
 /// Chooses single or multiple compare and checks the specs; failures end the run.
 void analyzeFilespecs(int subdirs);
 void logFilespecs();
@@ -20,9 +20,3 @@ int specCount();               ///< the specs to search in each directory
 const char* specAt(int k);     ///< spec `k`, from 0
 const std::string& dirA();     ///< path A: the first spec's directory, ending in "\"
 const std::string& dirB();     ///< path B: the last spec, ending in "\"
-
-/// Runs every comparison; 1 when any pair was different.
-int compareFiles();
-
-/// With /2: exchanges the names so that the newer file is second.
-void orderByAge(const char** name1, const char** name2);
