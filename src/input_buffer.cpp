@@ -72,7 +72,7 @@ std::size_t fillInput(InputBuffer& in, std::size_t want) {
     // that grows meanwhile (a live log, the run's own debug log) cannot keep
     // the comparison going for ever.
     if (in.sized && in.size - in.offset < room) room = static_cast<std::size_t>(in.size - in.offset);
-    const long n = room > 0 ? dos::readfile(in.handle, in.data + in.end, room) : 0;
+    const std::int64_t n = room > 0 ? dos::readfile(in.handle, in.data + in.end, room) : 0;
     // A failing disk must not pass for the end of the file.
     if (n < 0) qel_fail(QEL_FAILURE, QEL_EXIT_FILE, "read error in %s", in.name);
     in.end += static_cast<std::size_t>(n);

@@ -2,7 +2,7 @@
 // (directory search by pattern and attribute, the absolute DOS form of a path,
 // file status, a millisecond clock, the terminal test, abnormal termination,
 // untranslated file input), with the DOS rules applied over the host in use
-// (dos_host.h). Paths are taken in DOS spelling ("\" or "/" separators,
+// (dos_host.h, which the program never includes). Paths are taken in DOS spelling ("\" or "/" separators,
 // optional drive letter).
 #pragma once
 
@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "dos/dos_host.h"
+#include "dos/dos_types.h"
 
 /// Attribute bits of a directory entry, as a DOS search reports them.
 constexpr unsigned DOS_A_NORMAL = 0x00;
@@ -96,7 +96,7 @@ bool listedfile(const char* path);
 /// filled, or why not.
 Outcome openread(const char* path, OpenMode mode, OpenFile& file);
 /// Reads up to `size` bytes: the count read, 0 at end of file, -1 on an error.
-long readfile(int handle, void* buf, std::size_t size);
+std::int64_t readfile(int handle, void* buf, std::size_t size);
 /// Closes a handle from openread.
 void closefile(int handle);
 

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "dos/dos_types.h"
+
 namespace dos {
 
 /// What an entry is, after following links.
@@ -42,34 +44,6 @@ struct HostStatus {
   std::time_t mtime = 0;  ///< last modification, in seconds
 };
 
-/// Identity of a directory, to tell a directory already on a walk from a new one.
-struct DirId {
-  std::uint64_t volume = 0, node = 0;
-  bool operator==(const DirId& o) const { return volume == o.volume && node == o.node; }
-};
-
-/// Outcome of listing a directory or opening a file.
-enum class Outcome : unsigned char {
-  ok,
-  absent,      ///< no such entry (or a component of its path is missing)
-  wrongKind,   ///< it exists but is not what was asked for (a directory, a FIFO...)
-  noMemory,    ///< the host ran out of memory
-  failed,      ///< any other refusal (no permission, I/O error)
-};
-
-/// How a file is opened for reading.
-enum class OpenMode : unsigned char {
-  regularOnly,  ///< only a regular file opens; nothing blocks
-  stream,       ///< a pipe or character device opens too, read to its end
-};
-
-/// An open file: the handle and, for a regular file, its size at the open.
-struct OpenFile {
-  int handle = -1;
-  std::uint64_t size = 0;
-  bool sized = false;  ///< `size` is known (a regular file)
-};
-
 // (Member names avoid read, close and stat: some run-times define them as macros.)
 class Host {
  public:
@@ -89,7 +63,7 @@ class Host {
   /// handle, never by name beforehand.
   virtual Outcome openFile(const std::string& path, OpenMode mode, OpenFile& file) = 0;
   /// Reads up to `size` bytes: the count read, 0 at the end, -1 on an error.
-  virtual long readFile(int handle, void* buf, std::size_t size) = 0;
+  virtual std::int64_t readFile(int handle, void* buf, std::size_t size) = 0;
   virtual void closeFile(int handle) = 0;
   /// Opens `path` to append text (the debug log); null when it cannot.
   virtual std::FILE* openAppend(const std::string& path) = 0;

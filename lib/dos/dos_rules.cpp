@@ -8,6 +8,7 @@
 #include <new>
 
 #include "dos/dos.h"
+#include "dos/dos_host.h"
 #include "dos/dos_pattern.h"
 #include "dos/dos_resolve.h"
 #include "dos/dos_streams.h"
@@ -279,7 +280,9 @@ void willcompare(const char* file1, const char* file2) {
   for (const std::string& path : resolved) host().willRead(path);
 }
 
-long readfile(int handle, void* buf, std::size_t size) { return host().readFile(handle, buf, size); }
+std::int64_t readfile(int handle, void* buf, std::size_t size) {
+  return host().readFile(handle, buf, size);
+}
 
 void closefile(int handle) {
   if (handle >= 0) host().closeFile(handle);

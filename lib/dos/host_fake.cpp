@@ -257,7 +257,7 @@ Outcome FakeHost::openFile(const std::string& path, OpenMode mode, OpenFile& fil
   return Outcome::ok;
 }
 
-long FakeHost::readFile(int handle, void* buf, std::size_t size) {
+std::int64_t FakeHost::readFile(int handle, void* buf, std::size_t size) {
   ++calls.reads;
   const auto it = handles_.find(handle);
   if (it == handles_.end()) return -1;

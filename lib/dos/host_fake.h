@@ -69,7 +69,7 @@ class FakeHost final : public Host {
   bool ownName(const std::string& dir, std::string& name) override;
   bool dirId(const std::string& dir, DirId& id) override;
   Outcome openFile(const std::string& path, OpenMode mode, OpenFile& file) override;
-  long readFile(int handle, void* buf, std::size_t size) override;
+  std::int64_t readFile(int handle, void* buf, std::size_t size) override;
   void closeFile(int handle) override;
   std::FILE* openAppend(const std::string& path) override;
   bool fullPath(const std::string& path, std::string& full) override;

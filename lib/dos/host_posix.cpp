@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 
@@ -205,12 +206,12 @@ class ColdProbe {
       if (h == handle) h = -1;
   }
   /// True when the read was done without waiting, its count in `n`.
-  bool readCached(int handle, void* buf, std::size_t size, long& n) {
+  bool readCached(int handle, void* buf, std::size_t size, std::int64_t& n) {
 #ifdef RWF_NOWAIT
     iovec iov{buf, size};
     const ssize_t got = ::preadv2(handle, &iov, 1, -1, RWF_NOWAIT);
     if (got >= 0) {
-      n = static_cast<long>(got);
+      n = static_cast<std::int64_t>(got);
       return true;
     }
     if (errno == EAGAIN) readAheadStart();
@@ -363,13 +364,13 @@ class PosixHost final : public Host {
     return Outcome::ok;
   }
 
-  long readFile(int handle, void* buf, std::size_t size) override {
+  std::int64_t readFile(int handle, void* buf, std::size_t size) override {
     const std::size_t chunk = std::min<std::size_t>(size, SSIZE_MAX);
-    long n = 0;
+    std::int64_t n = 0;
     if (probes_.watched(handle) && probes_.readCached(handle, buf, chunk, n)) return n;
     for (;;) {
       const ssize_t n = ::read(handle, buf, chunk);
-      if (n >= 0) return static_cast<long>(n);
+      if (n >= 0) return static_cast<std::int64_t>(n);
       if (errno != EINTR) return -1;
     }
   }

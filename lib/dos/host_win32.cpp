@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <new>
 #include <string_view>
 
@@ -325,7 +326,7 @@ class Win32Host final : public Host {
     return Outcome::ok;
   }
 
-  long readFile(int handle, void* buf, std::size_t size) override {
+  std::int64_t readFile(int handle, void* buf, std::size_t size) override {
     const HANDLE h = handleAt(handle);
     if (h == INVALID_HANDLE_VALUE) return -1;
     const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(size, 1u << 30));
@@ -335,7 +336,7 @@ class Win32Host final : public Host {
       const DWORD error = ::GetLastError();
       return error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF ? 0 : -1;
     }
-    return static_cast<long>(got);
+    return static_cast<std::int64_t>(got);
   }
 
   void closeFile(int handle) override {

@@ -186,7 +186,7 @@ class ListedInOrder final : public dos::Host {
                         dos::OpenFile& file) override {
     return fake_.openFile(path, mode, file);
   }
-  long readFile(int handle, void* buf, std::size_t size) override {
+  std::int64_t readFile(int handle, void* buf, std::size_t size) override {
     return fake_.readFile(handle, buf, size);
   }
   void closeFile(int handle) override { fake_.closeFile(handle); }

@@ -141,7 +141,7 @@ std::string readAll(const char* name, std::size_t chunk = 65536) {
   dos::OpenFile file;
   if (dos::openread(name, dos::OpenMode::regularOnly, file) != dos::Outcome::ok) return "(no open)";
   std::string text, buf(chunk, '\0');
-  for (long n; (n = dos::readfile(file.handle, &buf[0], chunk)) > 0;) text.append(buf, 0, static_cast<std::size_t>(n));
+  for (std::int64_t n; (n = dos::readfile(file.handle, &buf[0], chunk)) > 0;) text.append(buf, 0, static_cast<std::size_t>(n));
   dos::closefile(file.handle);
   return text;
 }
