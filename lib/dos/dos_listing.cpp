@@ -53,9 +53,10 @@ std::size_t Listing::find(std::string_view name) {
   if (k != npos && deliverable(k)) return k;
   if (name.empty()) return npos;
   buildIndexes();
-  const std::string folded = dos_foldname(name);
-  const std::size_t byName = firstDeliverable(byFolded_, folded);
-  return byName != npos ? byName : firstDeliverable(byShort_, folded);
+  query_.clear();
+  dos_foldappend(name, query_);
+  const std::size_t byName = firstDeliverable(byFolded_, query_);
+  return byName != npos ? byName : firstDeliverable(byShort_, query_);
 }
 
 std::size_t Listing::byStatus(std::string_view name) {
@@ -77,25 +78,42 @@ std::size_t Listing::byStatus(std::string_view name) {
   return deliverable(k) ? k : npos;
 }
 
-std::size_t Listing::firstDeliverable(const Index& index, const std::string& folded) {
+std::size_t Listing::firstDeliverable(const Index& index, std::string_view folded) {
   auto it = std::lower_bound(index.begin(), index.end(), folded,
-                             [](const Index::value_type& e, const std::string& f) { return e.first < f; });
-  for (; it != index.end() && it->first == folded; ++it)
-    if (deliverable(it->second)) return it->second;
+                             [this](const Fold& f, std::string_view q) { return this->folded(f) < q; });
+  for (; it != index.end() && this->folded(*it) == folded; ++it)
+    if (deliverable(it->entry)) return it->entry;
   return npos;
+}
+
+void Listing::addFold(Index& index, const std::string& name, std::size_t entry) {
+  const std::size_t at = folds_.size();
+  dos_foldappend(name, folds_);
+  index.push_back(Fold{at, folds_.size() - at, entry});
+}
+
+void Listing::sortIndex(Index& index) {
+  std::sort(index.begin(), index.end(), [this](const Fold& a, const Fold& b) {
+    const int order = folded(a).compare(folded(b));
+    return order != 0 ? order < 0 : a.entry < b.entry;
+  });
 }
 
 void Listing::buildIndexes() {
   if (indexed_) return;
   byFolded_.clear();
   byShort_.clear();
+  folds_.clear();
+  std::size_t bytes = 0;
+  for (const HostEntry& e : entries_) bytes += e.name.size() + e.shortName.size();
+  folds_.reserve(bytes);
   byFolded_.reserve(entries_.size());
   for (std::size_t k = 0; k < entries_.size(); ++k) {
-    byFolded_.emplace_back(dos_foldname(entries_[k].name), k);
-    if (!entries_[k].shortName.empty()) byShort_.emplace_back(dos_foldname(entries_[k].shortName), k);
+    addFold(byFolded_, entries_[k].name, k);
+    if (!entries_[k].shortName.empty()) addFold(byShort_, entries_[k].shortName, k);
   }
-  std::sort(byFolded_.begin(), byFolded_.end());
-  std::sort(byShort_.begin(), byShort_.end());
+  sortIndex(byFolded_);
+  sortIndex(byShort_);
   indexed_ = true;
 }
 

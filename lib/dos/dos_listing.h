@@ -48,10 +48,17 @@ class Listing {
   std::size_t find(std::string_view name);
 
  private:
-  using Index = std::vector<std::pair<std::string, std::size_t>>;
+  /// A folded name in `folds_` and the entry it folds.
+  struct Fold {
+    std::size_t at, length, entry;
+  };
+  using Index = std::vector<Fold>;
   std::size_t exact(std::string_view name) const;
   std::size_t byStatus(std::string_view name);
-  std::size_t firstDeliverable(const Index& index, const std::string& folded);
+  std::string_view folded(const Fold& f) const { return std::string_view(folds_).substr(f.at, f.length); }
+  std::size_t firstDeliverable(const Index& index, std::string_view folded);
+  void addFold(Index& index, const std::string& name, std::size_t entry);
+  void sortIndex(Index& index);
   void buildIndexes();
 
   std::string dir_;
@@ -62,7 +69,10 @@ class Listing {
   std::vector<HostEntry> entries_;
   /// Folded names and short names with their entries, in order of the folded
   /// text and then of the entries; built at the first lookup that needs them.
+  /// The folded texts lie end to end in `folds_`: one buffer for them all.
   Index byFolded_, byShort_;
+  std::string folds_;
+  std::string query_;  ///< the folded name looked up, reused
   bool indexed_ = false;
   std::string path_;  ///< reused for the status of an entry
 };

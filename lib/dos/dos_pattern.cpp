@@ -107,17 +107,27 @@ bool dos_namematch(std::string_view pattern, std::string_view name) {
 
 std::string dos_foldname(std::string_view name) {
   std::string folded;
-  folded.reserve(name.size());
-  if (!utf8_valid(name)) {
-    for (char c : name) folded += lowerAscii(c);
-    return folded;
+  dos_foldappend(name, folded);
+  return folded;
+}
+
+void dos_foldappend(std::string_view name, std::string& out) {
+  const std::size_t start = out.size();
+  out.append(name.data(), name.size());
+  // Most names are ASCII, whose only case pairs are A-Z and a-z under
+  // Unicode's folding too, as for a name that is no UTF-8: those fold in place.
+  bool ascii = true;
+  for (std::size_t at = start; at < out.size(); ++at) {
+    ascii = ascii && static_cast<unsigned char>(out[at]) < 0x80;
+    out[at] = lowerAscii(out[at]);
   }
+  if (ascii || !utf8_valid(name)) return;
+  out.resize(start);
   char32_t code;
   for (std::size_t at = 0; at < name.size();) {
     at += utf8_sequence(name, at, code);
-    utf8_append(unicode_simplefold(code), folded);
+    utf8_append(unicode_simplefold(code), out);
   }
-  return folded;
 }
 
 void dos_slashpath(std::string_view path, std::string& out) {

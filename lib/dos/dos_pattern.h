@@ -41,6 +41,8 @@ bool dos_namematch(std::string_view pattern, std::string_view name);
 /// it: a name without wildcards matches `name` exactly when their folded forms
 /// are equal.
 std::string dos_foldname(std::string_view name);
+/// The same, appended to `out`.
+void dos_foldappend(std::string_view name, std::string& out);
 
 /// The spelling of a DOS path on a host with one tree and "/" separators: the
 /// drive prefix goes ("d:\x" is "/x", "d:x" is "x"), every "\" becomes "/", and

@@ -83,6 +83,8 @@ void utf8_append(char32_t code, std::string& out) {
 }
 
 char32_t unicode_simplefold(char32_t code) {
+  // ASCII, the common case, without the search: only A-Z fold there.
+  if (code < 0x80) return (code >= 'A' && code <= 'Z') ? code + ('a' - 'A') : code;
   // The last run that starts at or before `code`.
   const FoldRun* run = std::upper_bound(std::begin(foldRuns), std::end(foldRuns), code,
                                         [](char32_t c, const FoldRun& r) { return c < r.first; });
