@@ -73,7 +73,8 @@ int formAt(std::string_view s, std::size_t at) {
 std::uint32_t codeOf(std::string_view s, std::size_t at, int length) {
   static const unsigned char leadBits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
   std::uint32_t code = static_cast<unsigned char>(s[at]) & leadBits[length];
-  for (int i = 1; i < length; ++i) code = code << 6 | (static_cast<unsigned char>(s[at + i]) & 0x3F);
+  for (int i = 1; i < length; ++i)
+    code = code << 6 | (static_cast<unsigned char>(s[at + i]) & 0x3F);
   return code;
 }
 

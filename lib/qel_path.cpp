@@ -17,7 +17,9 @@ namespace {
 constexpr unsigned kAnyEntry = DOS_A_HIDDEN | DOS_A_SYSTEM | DOS_A_SUBDIR;
 
 // A size for a "%d" in a message; a size beyond int is shown as the largest int.
-int messageSize(std::size_t size) { return size > static_cast<std::size_t>(INT_MAX) ? INT_MAX : static_cast<int>(size); }
+int messageSize(std::size_t size) {
+  return size > static_cast<std::size_t>(INT_MAX) ? INT_MAX : static_cast<int>(size);
+}
 
 }  // namespace
 
@@ -59,7 +61,8 @@ std::string qel_filedir(const char* path) {
   try {
     return std::string(path, n);
   } catch (const std::bad_alloc&) {
-    qel_fprintf(stderr, "qel_filedir: can't allocate %d bytes for directory of %s\n", messageSize(n + 1), path);
+    qel_fprintf(stderr, "qel_filedir: can't allocate %d bytes for directory of %s\n",
+                messageSize(n + 1), path);
     dos::abnormalexit();
   }
 }
@@ -67,7 +70,8 @@ std::string qel_filedir(const char* path) {
 std::string qel_filefullname(const char* dir, const char* name) {
   const std::size_t dirLen = dir != nullptr ? std::strlen(dir) : 0;
   // "d:" joins as "d:x.c": the name then lies in the drive's current directory.
-  const bool needSep = dirLen > 0 && !dos_isbaredrive(std::string_view(dir, dirLen)) && !dos_issep(dir[dirLen - 1]);
+  const bool needSep =
+      dirLen > 0 && !dos_isbaredrive(std::string_view(dir, dirLen)) && !dos_issep(dir[dirLen - 1]);
   if (name == nullptr || *name == '\0') name = "*.*";
   const std::size_t size = dirLen + (needSep ? 1 : 0) + std::strlen(name) + 1;
   try {

@@ -74,8 +74,8 @@ int sweepLevel(const char* start, int depth, Callback callback, Ancestors& chain
   qel_handle handle = nullptr;
   std::string child;
   // A directory that cannot be searched simply has no subdirectories.
-  for (int status = qel_findfirst((parent + "\\*.*").c_str(), kAnyEntry, &rec, &handle); status == 0;
-       status = qel_findnext(kAnyEntry, &rec, handle)) {
+  for (int status = qel_findfirst((parent + "\\*.*").c_str(), kAnyEntry, &rec, &handle);
+       status == 0; status = qel_findnext(kAnyEntry, &rec, handle)) {
     if ((rec.attrib & DOS_A_SUBDIR) == 0 || dos_isdotentry(rec.name)) continue;
     child = parent + '\\' + rec.name;
     // A name that holds a backslash cannot be spelt in a path: the path of

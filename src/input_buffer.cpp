@@ -42,7 +42,9 @@ bool openInput(InputBuffer& in, const char* name, bool stream) {
   in.eof = false;
   in.offset = 0;
   dos::OpenFile file;
-  if (dos::openread(name, stream ? dos::OpenMode::stream : dos::OpenMode::regularOnly, file) != dos::Outcome::ok) return false;
+  if (dos::openread(name, stream ? dos::OpenMode::stream : dos::OpenMode::regularOnly, file) !=
+      dos::Outcome::ok)
+    return false;
   in.handle = file.handle;
   // A size of 0 may be a file of the kernel's (under /proc) whose bytes are made
   // as it is read: such a file is read to its end.
@@ -71,7 +73,8 @@ std::size_t fillInput(InputBuffer& in, std::size_t want) {
     // A regular file is read up to the size it had when it was opened: a file
     // that grows meanwhile (a live log, the run's own debug log) cannot keep
     // the comparison going for ever.
-    if (in.sized && in.size - in.offset < room) room = static_cast<std::size_t>(in.size - in.offset);
+    if (in.sized && in.size - in.offset < room)
+      room = static_cast<std::size_t>(in.size - in.offset);
     const std::int64_t n = room > 0 ? dos::readfile(in.handle, in.data + in.end, room) : 0;
     // A failing disk must not pass for the end of the file.
     if (n < 0) qel_fail(QEL_FAILURE, QEL_EXIT_FILE, "read error in %s", in.name);

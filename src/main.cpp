@@ -7,7 +7,7 @@
 // The build gives the identity from the project (cmake/build_identity.cmake).
 #if !defined(ZARN_VERSION) || !defined(ZARN_YEAR) || !defined(ZARN_BUILD_DATE) || \
     !defined(ZARN_BUILD_TIME) || !defined(ZARN_COMPILER)
-#error "ZARN_VERSION, ZARN_YEAR, ZARN_BUILD_DATE, ZARN_BUILD_TIME and ZARN_COMPILER come from the build"
+#error "the build gives ZARN_VERSION, ZARN_YEAR, ZARN_BUILD_DATE, ZARN_BUILD_TIME, ZARN_COMPILER"
 #endif
 
 namespace {

@@ -2,8 +2,8 @@
 // (directory search by pattern and attribute, the absolute DOS form of a path,
 // file status, a millisecond clock, the terminal test, abnormal termination,
 // untranslated file input), with the DOS rules applied over the host in use
-// (dos_host.h, which the program never includes). Paths are taken in DOS spelling ("\" or "/" separators,
-// optional drive letter).
+// (dos_host.h, which the program never includes). Paths are taken in DOS
+// spelling ("\" or "/" separators, optional drive letter).
 #pragma once
 
 #include <cstddef>

@@ -35,7 +35,8 @@ std::size_t unitAt(std::string_view text, std::size_t at, bool utf8, char32_t& f
 // Applies the components of `text` from `from` on to `parts`: "." stays, ".."
 // drops the last component (none at the root), empty components between doubled
 // separators count for nothing.
-void applyComponents(std::string_view text, std::size_t from, std::vector<std::string_view>& parts) {
+void applyComponents(std::string_view text, std::size_t from,
+                     std::vector<std::string_view>& parts) {
   std::size_t start = from;
   while (start <= text.size()) {
     std::size_t stop = start;
@@ -58,7 +59,9 @@ std::size_t dos_drivelen(std::string_view path) {
   return (letter >= 'A' && letter <= 'Z') ? 2 : 0;
 }
 
-bool dos_haswild(std::string_view text) { return text.find_first_of("*?") != std::string_view::npos; }
+bool dos_haswild(std::string_view text) {
+  return text.find_first_of("*?") != std::string_view::npos;
+}
 
 bool dos_isdotentry(std::string_view name) { return name == "." || name == ".."; }
 

@@ -24,7 +24,9 @@ struct Search {
   Search& operator=(const Search&) = delete;
 
   std::string_view nameOf(std::size_t item) const {
-    return item == kDot ? "." : item == kDotDot ? ".." : std::string_view(listing->entry(item).name);
+    return item == kDot      ? "."
+           : item == kDotDot ? ".."
+                             : std::string_view(listing->entry(item).name);
   }
 
   std::shared_ptr<Listing> listing;  ///< of the pattern's directory
@@ -90,7 +92,8 @@ int findByName(const std::string& pattern, const std::string& last, unsigned att
   found.pathOf(path);
   const HostStatus st = host().status(path);
   if (st.kind != Kind::regular && st.kind != Kind::directory) return kFileNotFound;
-  const unsigned char entry = attribOf(st.kind, found.listing->entry(found.index).hidden, st.readOnly);
+  const unsigned char entry =
+      attribOf(st.kind, found.listing->entry(found.index).hidden, st.readOnly);
   if (!admitted(entry, attrib)) return kFileNotFound;
   rec->name = found.listing->entry(found.index).name;
   rec->attrib = entry;
@@ -112,8 +115,9 @@ int listMatches(const std::string& dir, const std::string& pattern, Search& sear
   for (const std::size_t dot : {Search::kDot, Search::kDotDot}) {
     const std::string_view name = dot == Search::kDot ? "." : "..";
     if (!dos_namematch(pattern, name)) continue;
-    const auto at = std::lower_bound(search.items.begin(), search.items.end(), name,
-                                     [&search](std::size_t k, std::string_view n) { return search.nameOf(k) < n; });
+    const auto at = std::lower_bound(
+        search.items.begin(), search.items.end(), name,
+        [&search](std::size_t k, std::string_view n) { return search.nameOf(k) < n; });
     search.items.insert(at, dot);
   }
   return 0;
@@ -204,6 +208,8 @@ bool fullpath(const char* path, std::string& out) {
 }
 
 int _dos_stat(const char* path, stat_t* st) {
+  // Static: the strings keep their room, so that the times of a pair (/2) cost
+  // no allocation.
   static std::string buffer, resolved, key, dir;
   const std::string& name = inBuffer(buffer, path);
   const std::string_view last = lastname(name);
@@ -224,7 +230,7 @@ int _dos_stat(const char* path, stat_t* st) {
 }
 
 bool dirid(const char* path, DirId& id) {
-  static std::string buffer, key, dir;
+  std::string buffer, key, dir;
   dirkey(inBuffer(buffer, path), key);
   return resolvedir(key, dir) && host().dirId(hostdir(dir, buffer), id);
 }
@@ -244,11 +250,13 @@ void abnormalexit() {
 void setabnormalend(void (*end)(int exitCode)) { abnormalEnd = end; }
 
 bool isstream(const char* path) {
-  static std::string buffer;
+  std::string buffer;
   return host().status(inBuffer(buffer, path)).kind == Kind::other;
 }
 
 Outcome openread(const char* path, OpenMode mode, OpenFile& file) {
+  // Static: the strings keep their room, so that opening the files of a pair
+  // costs no allocation.
   static std::string buffer, resolved;
   const std::string& name = inBuffer(buffer, path);
   // A file named on the command line may be a pipe or a device, which no
@@ -268,11 +276,15 @@ Outcome openread(const char* path, OpenMode mode, OpenFile& file) {
 }
 
 bool listedfile(const char* path) {
+  // Static: the strings keep their room, so that looking up the files of a pair
+  // costs no allocation.
   static std::string buffer, resolved;
   return regularFile(inBuffer(buffer, path), resolved);
 }
 
 void willcompare(const char* file1, const char* file2) {
+  // Static: the strings keep their room, so that announcing a pair costs no
+  // allocation.
   static std::string buffer, resolved[2];
   const char* files[2] = {file1, file2};
   for (int k = 0; k < 2; ++k)

@@ -82,7 +82,8 @@ bool FakeHost::resolve(const std::string& dosPath, bool followLast, std::string&
   std::string hostPath;
   dos_slashpath(dosPath, hostPath);
   // "x/" and "x/." name a directory only.
-  const bool dirOnly = hostPath.back() == '/' || lastOf(hostPath) == "." || lastOf(hostPath) == "..";
+  const bool dirOnly =
+      hostPath.back() == '/' || lastOf(hostPath) == "." || lastOf(hostPath) == "..";
   if (!resolveKey(absolute(hostPath), followLast, 0, key)) return false;
   const Node* n = node(key);
   return !dirOnly || (n != nullptr && n->type == Type::directory);

@@ -121,9 +121,13 @@ Kind kindOfListing(unsigned char type) {
   }
 }
 
-bool hiddenName(const std::string& name) { return !name.empty() && name[0] == '.' && !dos_isdotentry(name); }
+bool hiddenName(const std::string& name) {
+  return !name.empty() && name[0] == '.' && !dos_isdotentry(name);
+}
 
-bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+bool sameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
 
 // Handles of the directories whose files a search announces (willRead): the
 // files of a group compare come from two directories at a time, and opening
@@ -279,7 +283,7 @@ bool currentDir(std::string& cwd) {
   }
 }
 
-std::chrono::steady_clock::time_point programStart() {
+std::chrono::steady_clock::time_point programStart() noexcept {
   static const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
   return start;
 }
@@ -291,7 +295,7 @@ std::chrono::steady_clock::time_point programStart() {
 // descriptor that refuses the stream's use, so that no file the run opens takes
 // its number: a report to a closed standard output fails as a write error
 // instead of going into another file.
-bool holdStandardStreams() {
+bool holdStandardStreams() noexcept {
   for (int fd = 0; fd <= 2; ++fd) {
     if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
     const int held = ::open("/dev/null", fd == 0 ? O_WRONLY : O_RDONLY);
@@ -337,7 +341,8 @@ class PosixHost final : public Host {
 
   bool dirId(const std::string& dirPath, DirId& id) override {
     struct stat st;
-    if (!at_.reach(dirPath) || ::fstatat(at_.base(), at_.leaf(), &st, 0) != 0 || !S_ISDIR(st.st_mode))
+    if (!at_.reach(dirPath) || ::fstatat(at_.base(), at_.leaf(), &st, 0) != 0 ||
+        !S_ISDIR(st.st_mode))
       return false;
     id.volume = static_cast<std::uint64_t>(st.st_dev);
     id.node = static_cast<std::uint64_t>(st.st_ino);
@@ -352,7 +357,8 @@ class PosixHost final : public Host {
     struct stat st;
     if (::fstat(fd.get(), &st) != 0) return failureOf(errno);
     const bool streamKind = S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode);
-    if (!S_ISREG(st.st_mode) && !(mode == OpenMode::stream && streamKind)) return Outcome::wrongKind;
+    if (!S_ISREG(st.st_mode) && !(mode == OpenMode::stream && streamKind))
+      return Outcome::wrongKind;
     file.sized = S_ISREG(st.st_mode);
     file.size = file.sized ? static_cast<std::uint64_t>(st.st_size) : 0;
     file.handle = fd.release();
@@ -382,7 +388,8 @@ class PosixHost final : public Host {
 
   std::FILE* openAppend(const std::string& path) override {
     if (!at_.reach(path)) return nullptr;
-    const int fd = ::openat(at_.base(), at_.leaf(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    const int fd =
+        ::openat(at_.base(), at_.leaf(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) return nullptr;
     std::FILE* stream = ::fdopen(fd, "a");
     if (stream == nullptr) ::close(fd);
@@ -400,7 +407,8 @@ class PosixHost final : public Host {
 
   long clockMs() override {
     const auto elapsed = std::chrono::steady_clock::now() - programStart();
-    return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+    return static_cast<long>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
   }
 
   // A hint is never needed for a result: one that cannot be kept for lack of
@@ -427,7 +435,8 @@ class PosixHost final : public Host {
     }
     struct stat self, parent;
     if (isRoot != nullptr)
-      *isRoot = ::fstat(fd, &self) == 0 && ::fstatat(fd, "..", &parent, 0) == 0 && sameFile(self, parent);
+      *isRoot =
+          ::fstat(fd, &self) == 0 && ::fstatat(fd, "..", &parent, 0) == 0 && sameFile(self, parent);
     for (;;) {
       errno = 0;
       const dirent* e = ::readdir(dir);

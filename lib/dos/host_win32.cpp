@@ -163,7 +163,8 @@ HostStatus statusOf(DWORD attrib, const FILETIME& written) {
   const std::uint64_t ticks =
       (static_cast<std::uint64_t>(written.dwHighDateTime) << 32) | written.dwLowDateTime;
   constexpr std::uint64_t kEpochTicks = 116444736000000000ULL;
-  st.mtime = ticks >= kEpochTicks ? static_cast<std::time_t>((ticks - kEpochTicks) / 10000000ULL) : 0;
+  st.mtime =
+      ticks >= kEpochTicks ? static_cast<std::time_t>((ticks - kEpochTicks) / 10000000ULL) : 0;
   return st;
 }
 
@@ -412,8 +413,8 @@ class Win32Host final : public Host {
     // The standard level, not the basic one: it brings the short aliases, by
     // which a DOS user may name an entry.
     WIN32_FIND_DATAW data;
-    const HANDLE h = ::FindFirstFileExW(api_.c_str(), FindExInfoStandard, &data, FindExSearchNameMatch,
-                                        nullptr, FIND_FIRST_EX_LARGE_FETCH);
+    const HANDLE h = ::FindFirstFileExW(api_.c_str(), FindExInfoStandard, &data,
+                                        FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
     if (h == INVALID_HANDLE_VALUE) {
       // Nothing at all, not even "." and "..": an empty root, or no directory.
       const DWORD error = ::GetLastError();
@@ -440,7 +441,8 @@ class Win32Host final : public Host {
     if (!toUtf8(data.cAlternateFileName, entry.shortName) || entry.shortName == entry.name)
       entry.shortName.clear();
     const HostStatus st = statusOf(data.dwFileAttributes, data.ftLastWriteTime);
-    entry.kind = (data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 ? Kind::unknown : st.kind;
+    entry.kind =
+        (data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 ? Kind::unknown : st.kind;
     entry.hidden = st.hidden;
     entry.readOnly = st.readOnly;
     return true;
@@ -476,7 +478,8 @@ class Win32Host final : public Host {
   }
 
   HANDLE handleAt(int handle) const {
-    if (handle < 0 || static_cast<std::size_t>(handle) >= handles_.size()) return INVALID_HANDLE_VALUE;
+    if (handle < 0 || static_cast<std::size_t>(handle) >= handles_.size())
+      return INVALID_HANDLE_VALUE;
     return handles_[static_cast<std::size_t>(handle)];
   }
 

@@ -37,7 +37,7 @@ constexpr std::chrono::milliseconds kPatience{1};
 // kernel's own read-ahead follows the comparison's reads from there on.
 constexpr off_t kHead = 1 << 20;
 // The readers need little stack: a path and a few calls.
-constexpr std::size_t kStack = 256 * 1024;
+constexpr std::size_t kStack = std::size_t{256} * 1024;
 // The longest host path a reader takes; a longer one is not read ahead.
 constexpr std::size_t kOneCall = PATH_MAX / 2;
 
@@ -95,7 +95,8 @@ void take(Pool& p, std::string& path) {
 void readHead(const std::string& hostPath) {
   struct stat st;
   if (::lstat(hostPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0) return;
-  const int fd = ::open(hostPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
+  const int fd =
+      ::open(hostPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return;
   if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
     ::posix_fadvise(fd, 0, st.st_size < kHead ? st.st_size : kHead, POSIX_FADV_WILLNEED);

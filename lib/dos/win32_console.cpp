@@ -73,8 +73,9 @@ void showBytes(std::size_t n) {
       end += length;
     }
     if (end > at)
-      units += static_cast<std::size_t>(::MultiByteToWideChar(
-          CP_UTF8, 0, bytes + at, static_cast<int>(end - at), wide + units, static_cast<int>(kChunk + 4 - units)));
+      units += static_cast<std::size_t>(
+          ::MultiByteToWideChar(CP_UTF8, 0, bytes + at, static_cast<int>(end - at), wide + units,
+                                static_cast<int>(kChunk + 4 - units)));
     if (end < n) {
       const int one = ::MultiByteToWideChar(ownCodePage, 0, bytes + end, 1, wide + units,
                                             static_cast<int>(kChunk + 4 - units));
@@ -118,15 +119,15 @@ DWORD WINAPI pumpText(void*) {
 
 bool ownHandle(int fd) {
   const HANDLE h = reinterpret_cast<HANDLE>(::_get_osfhandle(fd));
-  return ::DuplicateHandle(::GetCurrentProcess(), h, ::GetCurrentProcess(), &consoleOf[fd], 0, FALSE,
-                           DUPLICATE_SAME_ACCESS) != 0;
+  return ::DuplicateHandle(::GetCurrentProcess(), h, ::GetCurrentProcess(), &consoleOf[fd], 0,
+                           FALSE, DUPLICATE_SAME_ACCESS) != 0;
 }
 
 // Points descriptor `fd` back at its console, which ends its use of the pipe.
 void restore(int fd) {
   HANDLE again = nullptr;
-  if (::DuplicateHandle(::GetCurrentProcess(), consoleOf[fd], ::GetCurrentProcess(), &again, 0, FALSE,
-                        DUPLICATE_SAME_ACCESS) == 0) {
+  if (::DuplicateHandle(::GetCurrentProcess(), consoleOf[fd], ::GetCurrentProcess(), &again, 0,
+                        FALSE, DUPLICATE_SAME_ACCESS) == 0) {
     ::_close(fd);
     return;
   }

@@ -39,13 +39,15 @@ void programarguments(int& argc, char**& argv) {
   wchar_t** environment = nullptr;
   ZarnStartupInfo info{0};
   // Wildcards are left to the program, as for the narrow arguments.
-  if (__wgetmainargs(&count, &wide, &environment, 0, &info) != 0 || wide == nullptr || count < 1) return;
+  if (__wgetmainargs(&count, &wide, &environment, 0, &info) != 0 || wide == nullptr || count < 1)
+    return;
   try {
     argumentTexts.resize(static_cast<std::size_t>(count));
     argumentPointers.assign(static_cast<std::size_t>(count) + 1, nullptr);
     for (int i = 0; i < count; ++i) {
       if (!win32::toUtf8(wide[i], argumentTexts[static_cast<std::size_t>(i)])) return;
-      argumentPointers[static_cast<std::size_t>(i)] = &argumentTexts[static_cast<std::size_t>(i)][0];
+      argumentPointers[static_cast<std::size_t>(i)] =
+          &argumentTexts[static_cast<std::size_t>(i)][0];
     }
   } catch (const std::bad_alloc&) {
     return;  // the arguments as the run-time gave them

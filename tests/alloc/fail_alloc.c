@@ -198,13 +198,15 @@ int posix_memalign(void** result, size_t alignment, size_t size) {
 }
 
 void* valloc(size_t size) {
-  return refuse("valloc", size, CALLER) ? NULL : __libc_memalign((size_t)sysconf(_SC_PAGESIZE), size);
+  return refuse("valloc", size, CALLER) ? NULL
+                                        : __libc_memalign((size_t)sysconf(_SC_PAGESIZE), size);
 }
 
 void* pvalloc(size_t size) {
   const size_t page = (size_t)sysconf(_SC_PAGESIZE);
   const size_t rounded = (size + page - 1) / page * page;
-  return refuse("pvalloc", size, CALLER) ? NULL : __libc_memalign(page, rounded != 0 ? rounded : page);
+  return refuse("pvalloc", size, CALLER) ? NULL
+                                         : __libc_memalign(page, rounded != 0 ? rounded : page);
 }
 
 /* ---- start and end of the run ---- */

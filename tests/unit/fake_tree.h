@@ -53,6 +53,7 @@ class FakeTree : public ::testing::Test {
   Pass run(std::vector<const char*> args) {
     args.insert(args.begin(), {"zarn", "/1"});
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (const char* a : args) argv.push_back(const_cast<char*>(a));
     argv.push_back(nullptr);
     qel_resetrun();

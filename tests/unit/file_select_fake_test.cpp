@@ -427,13 +427,25 @@ TEST_F(FakeReadAhead, ComparesWhatIsThereAtTheOpenNotWhatWasTold) {
        "different: a\\f020 and b\\f020\n", "same 101, different 1, missing 0"},
       {"grown in b", [](dos::FakeHost& h) { h.append("b/f020", "more\n"); },
        "different: a\\f020 and b\\f020\n", "same 101, different 1, missing 0"},
-      {"gone from b", [](dos::FakeHost& h) { h.remove("b/f020"); },
+      {"gone from b", [](dos::FakeHost& h) { h.remove("b/f020"); }, "not found: b\\f020\n",
+       "same 101, different 0, missing 1"},
+      {"a directory in b",
+       [](dos::FakeHost& h) {
+         h.remove("b/f020");
+         h.dir("b/f020");
+       },
        "not found: b\\f020\n", "same 101, different 0, missing 1"},
-      {"a directory in b", [](dos::FakeHost& h) { h.remove("b/f020"); h.dir("b/f020"); },
+      {"a FIFO in b",
+       [](dos::FakeHost& h) {
+         h.remove("b/f020");
+         h.special("b/f020");
+       },
        "not found: b\\f020\n", "same 101, different 0, missing 1"},
-      {"a FIFO in b", [](dos::FakeHost& h) { h.remove("b/f020"); h.special("b/f020"); },
-       "not found: b\\f020\n", "same 101, different 0, missing 1"},
-      {"made equal", [](dos::FakeHost& h) { h.file("a/f020", "same\n"); h.file("b/f020", "same\n"); },
+      {"made equal",
+       [](dos::FakeHost& h) {
+         h.file("a/f020", "same\n");
+         h.file("b/f020", "same\n");
+       },
        "identical: a\\f020 and b\\f020\n", "same 102, different 0, missing 0"},
   };
   for (const Case& c : cases) {
@@ -452,7 +464,8 @@ TEST_F(FakeReadAhead, ComparesWhatIsThereAtTheOpenNotWhatWasTold) {
     const Pass pass = run({"/Q3", "/C2", "a", "b"});
     EXPECT_TRUE(changed) << c.what;
     EXPECT_NE(pass.out.find(c.line), std::string::npos) << c.what;
-    EXPECT_EQ(pass.err, std::string("\n** summary: 102 pairs compared -- ") + c.summary + "\n") << c.what;
+    EXPECT_EQ(pass.err, std::string("\n** summary: 102 pairs compared -- ") + c.summary + "\n")
+        << c.what;
     EXPECT_EQ(fake.opened, pairOrder(100)) << c.what;
     EXPECT_EQ(fake.openHandles(), 0u) << c.what;
   }

@@ -141,7 +141,8 @@ std::string readAll(const char* name, std::size_t chunk = 65536) {
   dos::OpenFile file;
   if (dos::openread(name, dos::OpenMode::regularOnly, file) != dos::Outcome::ok) return "(no open)";
   std::string text, buf(chunk, '\0');
-  for (std::int64_t n; (n = dos::readfile(file.handle, &buf[0], chunk)) > 0;) text.append(buf, 0, static_cast<std::size_t>(n));
+  for (std::int64_t n; (n = dos::readfile(file.handle, &buf[0], chunk)) > 0;)
+    text.append(buf, 0, static_cast<std::size_t>(n));
   dos::closefile(file.handle);
   return text;
 }
@@ -149,7 +150,8 @@ std::string readAll(const char* name, std::size_t chunk = 65536) {
 // Runs a search for the files of `pattern` to its end, as a group compare does.
 void searchAll(const char* pattern) {
   dos::find_t rec;
-  for (int rc = dos::_dos_findfirst(pattern, DOS_A_HIDDEN, &rec); rc == 0; rc = dos::_dos_findnext(&rec)) {
+  for (int rc = dos::_dos_findfirst(pattern, DOS_A_HIDDEN, &rec); rc == 0;
+       rc = dos::_dos_findnext(&rec)) {
   }
   dos::_dos_findclose(&rec);
 }
@@ -234,7 +236,8 @@ TEST(DosIsatty, TellsAPipeFromATerminal) {
 }
 
 TEST(DosAbortDeathTest, EndsWithTheRunTimesMessageAndCode3) {
-  EXPECT_EXIT(dos::abnormalexit(), ::testing::ExitedWithCode(3), "^\r\nabnormal program termination\r\n$");
+  EXPECT_EXIT(dos::abnormalexit(), ::testing::ExitedWithCode(3),
+              "^\r\nabnormal program termination\r\n$");
 }
 
 }  // namespace

@@ -167,7 +167,8 @@ TEST(QelPathSearch, SkipsWhatIsNeitherAFileNorADirectory) {
   EXPECT_EQ(found("*", DOS_A_HIDDEN | DOS_A_SYSTEM | DOS_A_SUBDIR), (Names{"file", "filelink"}));
   for (const char* name : {"fifo", "sock", "dangling", "device", "fifolink"}) {
     dos::find_t rec;
-    EXPECT_NE(dos::_dos_findfirst(name, DOS_A_HIDDEN | DOS_A_SYSTEM | DOS_A_SUBDIR, &rec), 0) << name;
+    EXPECT_NE(dos::_dos_findfirst(name, DOS_A_HIDDEN | DOS_A_SYSTEM | DOS_A_SUBDIR, &rec), 0)
+        << name;
   }
 }
 
@@ -180,7 +181,8 @@ TEST(QelPathSearch, LeavesTheDotEntriesToThePlatformSearch) {
   // begins with a dot.
   std::vector<std::string> raw;
   dos::find_t rec;
-  for (int status = dos::_dos_findfirst("*.*", DOS_A_HIDDEN | DOS_A_SUBDIR, &rec); status == 0; status = dos::_dos_findnext(&rec)) {
+  for (int status = dos::_dos_findfirst("*.*", DOS_A_HIDDEN | DOS_A_SUBDIR, &rec); status == 0;
+       status = dos::_dos_findnext(&rec)) {
     raw.push_back(rec.name);
   }
   EXPECT_EQ(raw, (Names{".", "..", ".dotfile", "sub"}));
@@ -190,8 +192,8 @@ TEST(QelPathSearch, LeavesTheDotEntriesToThePlatformSearch) {
 
 TEST(QelPathSearch, HasNoDotEntriesAtTheRoot) {
   dos::find_t rec;
-  for (int status = dos::_dos_findfirst("\\*.*", DOS_A_HIDDEN | DOS_A_SYSTEM | DOS_A_SUBDIR, &rec); status == 0;
-       status = dos::_dos_findnext(&rec)) {
+  for (int status = dos::_dos_findfirst("\\*.*", DOS_A_HIDDEN | DOS_A_SYSTEM | DOS_A_SUBDIR, &rec);
+       status == 0; status = dos::_dos_findnext(&rec)) {
     EXPECT_NE(rec.name, ".");
     EXPECT_NE(rec.name, "..");
   }

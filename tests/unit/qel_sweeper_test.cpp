@@ -41,7 +41,8 @@ Walk walk(const std::string& start, int depth) {
 
 // top/.h, top/a/x/deep, top/b/y, and a file top/f beside them.
 void makeTree(const ScratchTree& tree) {
-  for (const char* d : {"top", "top/b", "top/b/y", "top/a", "top/a/x", "top/a/x/deep", "top/.h"}) tree.dir(d);
+  for (const char* d : {"top", "top/b", "top/b/y", "top/a", "top/a/x", "top/a/x/deep", "top/.h"})
+    tree.dir(d);
   tree.file("top/f");
   tree.file("top/a/x/g");
 }
@@ -59,7 +60,8 @@ TEST(Sweeper, VisitsParentsFirstAndSiblingsInByteOrder) {
       {2, {"top", "top\\.h", "top\\a", "top\\a\\x", "top\\b", "top\\b\\y"}},
       {-1, {"top", "top\\.h", "top\\a", "top\\a\\x", "top\\a\\x\\deep", "top\\b", "top\\b\\y"}},
   };
-  for (const Case& c : cases) EXPECT_EQ(walk("top", c.depth), (Walk{0, c.visited})) << "depth " << c.depth;
+  for (const Case& c : cases)
+    EXPECT_EQ(walk("top", c.depth), (Walk{0, c.visited})) << "depth " << c.depth;
 }
 
 TEST(Sweeper, SpellsTheStartAsGivenAndEachChildBelowIt) {
@@ -151,7 +153,8 @@ std::string walkUnprivileged(const std::string& start) {
   ::close(fds[1]);
   std::string text;
   char buf[256];
-  for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) text.append(buf, static_cast<std::size_t>(n));
+  for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;)
+    text.append(buf, static_cast<std::size_t>(n));
   ::close(fds[0]);
   int status = 0;
   ::waitpid(pid, &status, 0);

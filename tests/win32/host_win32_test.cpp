@@ -175,8 +175,9 @@ TEST(Win32Attributes, SystemEntriesAreFoundWhenHiddenOnesAre) {
   EXPECT_EQ(found("*.*", DOS_A_NORMAL), (Names{"plain", "ro"}));
   EXPECT_EQ(found("*.*", DOS_A_HIDDEN), (Names{"both", "hidden", "plain", "ro", "system"}));
   EXPECT_EQ(found("*.*", DOS_A_SUBDIR), (Names{".", "..", "dir", "plain", "ro", "rodir"}));
-  EXPECT_EQ(found("*.*", DOS_A_HIDDEN | DOS_A_SUBDIR),
-            (Names{".", "..", "both", "dir", "hidden", "plain", "ro", "rodir", "sysdir", "system"}));
+  EXPECT_EQ(
+      found("*.*", DOS_A_HIDDEN | DOS_A_SUBDIR),
+      (Names{".", "..", "both", "dir", "hidden", "plain", "ro", "rodir", "sysdir", "system"}));
   // By name too, with the attributes of the entry found.
   EXPECT_EQ(found("system", DOS_A_NORMAL), Names{});
   EXPECT_EQ(found("sysdir", DOS_A_SUBDIR), Names{});
