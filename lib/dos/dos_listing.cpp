@@ -36,8 +36,9 @@ bool Listing::deliverable(std::size_t k) {
 }
 
 std::size_t Listing::exact(std::string_view name) const {
-  const auto at = std::lower_bound(entries_.begin(), entries_.end(), name,
-                                   [](const HostEntry& e, std::string_view n) { return e.name < n; });
+  const auto at =
+      std::lower_bound(entries_.begin(), entries_.end(), name,
+                       [](const HostEntry& e, std::string_view n) { return e.name < n; });
   if (at == entries_.end() || at->name != name) return npos;
   return static_cast<std::size_t>(at - entries_.begin());
 }
@@ -70,8 +71,9 @@ std::size_t Listing::byStatus(std::string_view name) {
     e.kind = st.kind;
     e.hidden = st.hidden;
     e.readOnly = st.readOnly;
-    const auto at = std::lower_bound(entries_.begin(), entries_.end(), name,
-                                     [](const HostEntry& x, std::string_view n) { return x.name < n; });
+    const auto at =
+        std::lower_bound(entries_.begin(), entries_.end(), name,
+                         [](const HostEntry& x, std::string_view n) { return x.name < n; });
     k = static_cast<std::size_t>(at - entries_.begin());
     entries_.insert(at, std::move(e));
   }
@@ -79,8 +81,9 @@ std::size_t Listing::byStatus(std::string_view name) {
 }
 
 std::size_t Listing::firstDeliverable(const Index& index, std::string_view folded) {
-  auto it = std::lower_bound(index.begin(), index.end(), folded,
-                             [this](const Fold& f, std::string_view q) { return this->folded(f) < q; });
+  auto it =
+      std::lower_bound(index.begin(), index.end(), folded,
+                       [this](const Fold& f, std::string_view q) { return this->folded(f) < q; });
   for (; it != index.end() && this->folded(*it) == folded; ++it)
     if (deliverable(it->entry)) return it->entry;
   return npos;

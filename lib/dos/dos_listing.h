@@ -55,7 +55,9 @@ class Listing {
   using Index = std::vector<Fold>;
   std::size_t exact(std::string_view name) const;
   std::size_t byStatus(std::string_view name);
-  std::string_view folded(const Fold& f) const { return std::string_view(folds_).substr(f.at, f.length); }
+  std::string_view folded(const Fold& f) const {
+    return std::string_view(folds_).substr(f.at, f.length);
+  }
   std::size_t firstDeliverable(const Index& index, std::string_view folded);
   void addFold(Index& index, const std::string& name, std::size_t entry);
   void sortIndex(Index& index);

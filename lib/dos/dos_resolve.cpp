@@ -49,6 +49,8 @@ std::shared_ptr<Listing> fileDirListing(std::string_view spelt) {
   if (passOpen)
     for (const RecentDir& r : recentDirs)
       if (r.known && r.spelt == spelt) return r.listing;
+  // Static: the strings keep their room, so that finding the directory of a
+  // file of a pair costs no allocation.
   static std::string key, dir;
   dirkey(spelt, key);
   std::shared_ptr<Listing> listing;

@@ -57,7 +57,8 @@ TEST_F(NameRule, HoldsOnEveryComponentOfEveryPath) {
        "identical: Src\\sub\\z.c and BACKUP\\sub\\z.c\n"},
       // A single compare, every component in another case.
       {{"/Q3", "SRC\\x.c", "backup\\x.c"}, "identical: SRC\\x.c and backup\\x.c\n"},
-      {{"/Q3", "SRC\\SUB\\Z.C", "Backup\\sub\\z.C"}, "identical: SRC\\SUB\\Z.C and Backup\\sub\\z.C\n"},
+      {{"/Q3", "SRC\\SUB\\Z.C", "Backup\\sub\\z.C"},
+       "identical: SRC\\SUB\\Z.C and Backup\\sub\\z.C\n"},
       // A spec without wildcards finds the file as the directory holds it.
       {{"/Q3", "/C3", "src\\X.C", "backup"}, "identical: src\\x.c and backup\\x.c\n"},
   };
