@@ -219,7 +219,7 @@ long long counterFrequency() {
   return f.QuadPart;
 }
 
-long long counterNow() {
+long long counterNow() noexcept {
   LARGE_INTEGER c;
   ::QueryPerformanceCounter(&c);
   return c.QuadPart;

@@ -36,7 +36,7 @@ UINT ownCodePage = CP_UTF8;              // the console's code page, for bytes t
 
 // The thread's buffers, taken once: it allocates nothing, so it never waits on
 // a lock of the run-time that the exiting main thread may hold.
-constexpr std::size_t kChunk = 16 * 1024;
+constexpr std::size_t kChunk = std::size_t{16} * 1024;
 char bytes[kChunk + 4];
 wchar_t wide[kChunk + 4];
 
@@ -143,7 +143,7 @@ void restore(int fd) {
 
 void finishAtExit() { finishConsoleOutput(); }
 
-bool start() {
+bool start() noexcept {
   for (int fd = 1; fd <= 2; ++fd)
     onConsole[fd] = isConsole(reinterpret_cast<HANDLE>(::_get_osfhandle(fd)));
   if (!onConsole[1] && !onConsole[2]) return true;

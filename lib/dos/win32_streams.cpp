@@ -21,6 +21,8 @@ extern "C" {
 struct ZarnStartupInfo {
   int newMode;
 };
+// The run-time's own entry, under the name it has there.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 __declspec(dllimport) int __cdecl __wgetmainargs(int* argc, wchar_t*** argv, wchar_t*** env,
                                                  int expandWildcards, ZarnStartupInfo* info);
 }
