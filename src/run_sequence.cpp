@@ -8,6 +8,7 @@
 #include <exception>
 #include <new>
 
+#include "dos/dos.h"
 #include "file_pass.h"
 #include "file_specs.h"
 #include "line_reader.h"
@@ -105,4 +106,5 @@ void releaseRun() {
   releaseLineStore();
   freeFilespecs();
   qel_debugclose();
+  dos::endrun();
 }

@@ -121,4 +121,8 @@ void willcompare(const char* file1, const char* file2);
 /// Opens `path` to append text; null when it cannot be opened.
 std::FILE* openappend(const char* path);
 
+/// Ends the run for the host in use: no thread of it runs past this, and no
+/// file it read ahead stays open.
+inline void endrun() { host().endRun(); }
+
 }  // namespace dos

@@ -78,6 +78,9 @@ class Host {
   /// will be read soon, after the files hinted before it; a host that cannot
   /// read ahead ignores it.
   virtual void willRead(const std::string& /*path*/) {}
+  /// The run is over: a host that reads ahead stops its readers, joins them
+  /// and lets go of every file it read ahead and no one opened.
+  virtual void endRun() {}
 };
 
 /// The host in use: the build's own, or the one a test installed.

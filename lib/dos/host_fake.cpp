@@ -1,6 +1,7 @@
 // The in-memory host of the tests (see host_fake.h).
 #include "dos/host_fake.h"
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -107,21 +108,32 @@ FakeHost::Node& FakeHost::add(const std::string& path, Type type) {
   return n;
 }
 
-void FakeHost::dir(const std::string& path) { add(path, Type::directory); }
+
+
+void FakeHost::dir(const std::string& path) {
+  std::lock_guard<std::recursive_mutex> hold(lock_);
+  add(path, Type::directory);
+}
 
 void FakeHost::file(const std::string& path, const std::string& text, std::time_t mtime) {
+  std::lock_guard<std::recursive_mutex> hold(lock_);
   Node& n = add(path, Type::regular);
   n.text = std::make_shared<std::string>(text);
   n.mtime = mtime;
 }
 
-void FakeHost::special(const std::string& path) { add(path, Type::special); }
+void FakeHost::special(const std::string& path) {
+  std::lock_guard<std::recursive_mutex> hold(lock_);
+  add(path, Type::special);
+}
 
 void FakeHost::link(const std::string& target, const std::string& path) {
+  std::lock_guard<std::recursive_mutex> hold(lock_);
   add(path, Type::link).target = target;
 }
 
 void FakeHost::remove(const std::string& path) {
+  std::lock_guard<std::recursive_mutex> hold(lock_);
   std::string key;
   if (!resolveKey(absolute(path), false, 0, key)) return;
   const std::string below = key + "/";
@@ -132,6 +144,7 @@ void FakeHost::remove(const std::string& path) {
 }
 
 void FakeHost::append(const std::string& path, const std::string& text) {
+  std::lock_guard<std::recursive_mutex> hold(lock_);
   std::string key;
   if (!resolve(path, true, key) || node(key) == nullptr || !nodes_[key].text)
     throw std::logic_error("no file " + path);
@@ -139,24 +152,28 @@ void FakeHost::append(const std::string& path, const std::string& text) {
 }
 
 void FakeHost::unlistable(const std::string& path, Outcome why) {
+  std::lock_guard<std::recursive_mutex> hold(lock_);
   std::string key;
   if (!resolve(path, true, key) || node(key) == nullptr) throw std::logic_error("no " + path);
   nodes_[key].listing = why;
 }
 
 void FakeHost::readError(const std::string& path, std::uint64_t good) {
+  std::lock_guard<std::recursive_mutex> hold(lock_);
   std::string key;
   if (!resolve(path, true, key) || node(key) == nullptr) throw std::logic_error("no " + path);
   nodes_[key].goodBytes = good;
 }
 
 void FakeHost::chdir(const std::string& path) {
+  std::lock_guard<std::recursive_mutex> hold(lock_);
   std::string key;
   if (!resolve(path, true, key) || node(key) == nullptr) throw std::logic_error("no " + path);
   cwd_ = key;
 }
 
 void FakeHost::alias(const std::string& path, const std::string& shortName) {
+  std::lock_guard<std::recursive_mutex> hold(lock_);
   std::string key;
   if (!resolveKey(absolute(path), false, 0, key) || node(key) == nullptr)
     throw std::logic_error("no " + path);
@@ -164,6 +181,7 @@ void FakeHost::alias(const std::string& path, const std::string& shortName) {
 }
 
 Outcome FakeHost::list(const std::string& dirPath, std::vector<HostEntry>& entries, bool& isRoot) {
+  std::lock_guard<std::recursive_mutex> hold(lock_);
   ++calls.listings;
   std::string key;
   if (!resolve(dirPath, true, key)) return Outcome::absent;
@@ -194,6 +212,7 @@ Outcome FakeHost::list(const std::string& dirPath, std::vector<HostEntry>& entri
 }
 
 HostStatus FakeHost::status(const std::string& path) {
+  std::lock_guard<std::recursive_mutex> hold(lock_);
   ++calls.statuses;
   HostStatus st;
   std::string key;
@@ -212,6 +231,7 @@ HostStatus FakeHost::status(const std::string& path) {
 }
 
 bool FakeHost::ownName(const std::string& dirPath, std::string& name) {
+  std::lock_guard<std::recursive_mutex> hold(lock_);
   ++calls.statuses;
   std::string key;
   if (!resolve(dirPath, true, key) || key == "/") return false;
@@ -222,6 +242,7 @@ bool FakeHost::ownName(const std::string& dirPath, std::string& name) {
 }
 
 bool FakeHost::dirId(const std::string& dirPath, DirId& id) {
+  std::lock_guard<std::recursive_mutex> hold(lock_);
   ++calls.statuses;
   std::string key;
   if (!resolve(dirPath, true, key)) return false;
@@ -233,9 +254,15 @@ bool FakeHost::dirId(const std::string& dirPath, DirId& id) {
 }
 
 Outcome FakeHost::openFile(const std::string& path, OpenMode mode, OpenFile& file) {
+  std::lock_guard<std::recursive_mutex> hold(lock_);
   ++calls.opens;
   if (beforeOpen) beforeOpen(path);
   opened.push_back(path);
+  const auto failing = failing_.find(path);
+  if (failing != failing_.end() && failing->second > 0) {
+    --failing->second;
+    return failWith_;
+  }
   std::string key;
   if (!resolve(path, true, key)) return Outcome::absent;
   const Node* n = node(key);
@@ -255,10 +282,12 @@ Outcome FakeHost::openFile(const std::string& path, OpenMode mode, OpenFile& fil
   }
   file.handle = nextHandle_++;
   handles_[file.handle] = std::move(h);
+  openedOk.push_back(path);
   return Outcome::ok;
 }
 
 std::int64_t FakeHost::readFile(int handle, void* buf, std::size_t size) {
+  std::lock_guard<std::recursive_mutex> hold(lock_);
   ++calls.reads;
   const auto it = handles_.find(handle);
   if (it == handles_.end()) return -1;
@@ -272,11 +301,15 @@ std::int64_t FakeHost::readFile(int handle, void* buf, std::size_t size) {
   return static_cast<long>(n);
 }
 
-void FakeHost::closeFile(int handle) { handles_.erase(handle); }
+void FakeHost::closeFile(int handle) {
+  std::lock_guard<std::recursive_mutex> hold(lock_);
+  handles_.erase(handle);
+}
 
 std::FILE* FakeHost::openAppend(const std::string& /*path*/) { return std::tmpfile(); }
 
 bool FakeHost::fullPath(const std::string& path, std::string& full) {
+  std::lock_guard<std::recursive_mutex> hold(lock_);
   full = dos_absolutepath(path, cwd_);
   return true;
 }
@@ -285,6 +318,28 @@ bool FakeHost::isTerminal(int /*fd*/) { return terminal; }
 
 long FakeHost::clockMs() { return 0; }
 
-void FakeHost::willRead(const std::string& path) { hinted.push_back(path); }
+void FakeHost::willRead(const std::string& path) {
+  std::lock_guard<std::recursive_mutex> hold(lock_);
+  hinted.push_back(path);
+}
+
+std::size_t FakeHost::timesOpened(const std::string& path) const {
+  std::lock_guard<std::recursive_mutex> hold(lock_);
+  return static_cast<std::size_t>(std::count(openedOk.begin(), openedOk.end(), path));
+}
+
+void FakeHost::truncate(const std::string& path, std::size_t size) {
+  std::lock_guard<std::recursive_mutex> hold(lock_);
+  std::string key;
+  if (!resolve(path, true, key) || node(key) == nullptr || !nodes_[key].text)
+    throw std::logic_error("no file " + path);
+  nodes_[key].text->resize(std::min(size, nodes_[key].text->size()));
+}
+
+void FakeHost::failOpens(const std::string& path, int count, Outcome why) {
+  std::lock_guard<std::recursive_mutex> hold(lock_);
+  failing_[path] = count;
+  failWith_ = why;
+}
 
 }  // namespace dos

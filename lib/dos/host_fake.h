@@ -2,7 +2,9 @@
 // files that a test builds, changes at any moment (also between a search and
 // the open of what it found), and installs in the place of the real host. It
 // behaves as a POSIX host with one tree: "/" separators, a drive prefix naming
-// the one tree, links followed, names compared byte for byte.
+// the one tree, links followed, names compared byte for byte. Every call may
+// come from any thread: one lock keeps the tree, and a hook (beforeOpen) may
+// change the tree from inside an open.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -37,6 +40,11 @@ class FakeHost final : public Host {
   void unlistable(const std::string& path, Outcome why = Outcome::failed);
   /// Reading the file fails after `good` bytes.
   void readError(const std::string& path, std::uint64_t good = 0);
+  /// Cuts the file to `size` bytes in place, also while it is open.
+  void truncate(const std::string& path, std::size_t size);
+  /// The next `count` opens of `path` fail with `why` (say, a passing lack of
+  /// memory) before anything else is looked at.
+  void failOpens(const std::string& path, int count, Outcome why);
   void chdir(const std::string& path);
   /// Gives the entry a short alias, as a Windows host lists one beside its name.
   void alias(const std::string& path, const std::string& shortName);
@@ -57,12 +65,19 @@ class FakeHost final : public Host {
   std::function<void(const std::string& path)> beforeOpen;
   /// Every path opened for reading, in order, as given.
   std::vector<std::string> opened;
+  /// Those of them that did open.
+  std::vector<std::string> openedOk;
+  /// How often `path` did open so far, also while other threads open files.
+  std::size_t timesOpened(const std::string& path) const;
   /// Every path hinted with willRead, in order.
   std::vector<std::string> hinted;
   /// What isTerminal answers.
   bool terminal = false;
   /// Handles open now.
-  std::size_t openHandles() const { return handles_.size(); }
+  std::size_t openHandles() const {
+    std::lock_guard<std::recursive_mutex> hold(lock_);
+    return handles_.size();
+  }
 
   Outcome list(const std::string& dir, std::vector<HostEntry>& entries, bool& isRoot) override;
   HostStatus status(const std::string& path) override;
@@ -103,6 +118,9 @@ class FakeHost final : public Host {
   const Node* node(const std::string& key) const;
   Node& add(const std::string& path, Type type);
 
+  mutable std::recursive_mutex lock_;
+  std::map<std::string, int> failing_;  ///< opens still to fail, by path as given
+  Outcome failWith_ = Outcome::failed;
   std::map<std::string, Node> nodes_;  ///< by absolute path; "/" is the root
   std::map<int, Handle> handles_;
   std::string cwd_ = "/";

@@ -1,14 +1,15 @@
 // The POSIX host. DOS paths become host paths here and nowhere else: "\" turns
 // into "/", a drive prefix names the one file system ("d:\x" is "/x", "d:x" is
 // "x"). A path longer than the host takes in one call is reached from the handle
-// of a directory on its way, so that no depth is too deep. The files of a search
-// are opened from a handle of their directory, and the first read that would
-// wait for the disk starts the read-ahead (posix_readahead.cpp).
+// of a directory on its way, so that no depth is too deep. Files are opened,
+// read and closed from any thread, so that the read-ahead (readahead.cpp),
+// which decorates this host, opens them on other cores.
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/uio.h>
 #include <unistd.h>
+
+#include <sched.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -17,10 +18,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <new>
+#include <thread>
 
 #include "dos/dos_host.h"
 #include "dos/dos_pattern.h"
-#include "dos/posix_readahead.h"
+#include "dos/readahead.h"
 
 namespace dos {
 namespace {
@@ -129,117 +131,6 @@ bool sameFile(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// Handles of the directories whose files a search announces (willRead): the
-// files of a group compare come from two directories at a time, and opening
-// each one from its directory's handle spares the kernel a walk of the whole
-// path per file. A handle is the host's way to a directory, never a record of
-// what is in it: every file is still opened by name when it is asked for.
-// Only announced directories get one, and all are let go whenever a search
-// lists a directory, so that none outlives the search that announced it; a
-// file opened outside a search is opened by its whole path.
-class DirHandles {
- public:
-  /// Notes the directory of `dos`, a file that a search will deliver.
-  void announce(const std::string& dos) {
-    dos_slashpath(dos, path_);
-    const std::size_t cut = dirLength(path_);
-    if (cut == 0) return;
-    for (const Slot& s : slots_)
-      if (s.dir.compare(0, std::string::npos, path_, 0, cut) == 0) return;
-    Slot& s = slots_[next_];
-    next_ = (next_ + 1) % kSlots;
-    s.fd.reset();
-    s.dir.assign(path_, 0, cut);
-  }
-  /// A handle of the announced directory `dir` (host spelling, ending in "/");
-  /// -1 with errno set when it cannot be opened, -2 when it was not announced.
-  int handleOf(const std::string& dir) {
-    for (Slot& s : slots_) {
-      if (s.dir.empty() || s.dir != dir) continue;
-      if (s.fd.get() < 0) {
-        if (!at_.reach(dir)) return -1;
-        s.fd.reset(::openat(at_.base(), at_.leaf(), kDirWalkFlags));
-      }
-      return s.fd.get();
-    }
-    return -2;
-  }
-  void forget() {
-    for (Slot& s : slots_) {
-      s.fd.reset();
-      s.dir.clear();
-    }
-  }
-  /// The length of the directory part of the host path `path`, its "/"
-  /// included; 0 when it has none worth a handle.
-  static std::size_t dirLength(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos || slash == 0 || slash + 1 == path.size()) return 0;
-    return path.size() - slash < kOneCall ? slash + 1 : 0;
-  }
-
- private:
-  static constexpr int kSlots = 2;
-  struct Slot {
-    std::string dir;  ///< "" for a free slot
-    Fd fd;            ///< opened at the first file asked for
-  };
-  Slot slots_[kSlots];
-  int next_ = 0;
-  At at_;
-  std::string path_;
-};
-
-// Reads of regular files ask first not to wait for the disk, until one would
-// have to: the files are then not in memory, and read-ahead starts. Files in
-// memory cost nothing more, and no reader thread exists for them.
-class ColdProbe {
- public:
-  void watch(int handle) {
-    if (!works_ || !readAheadWanted()) return;
-    handles_[next_] = handle;
-    next_ = (next_ + 1) % kWatched;
-  }
-  bool watched(int handle) const {
-    for (int h : handles_)
-      if (h == handle) return true;
-    return false;
-  }
-  void unwatch(int handle) {
-    for (int& h : handles_)
-      if (h == handle) h = -1;
-  }
-  /// True when the read was done without waiting, its count in `n`.
-  bool readCached(int handle, void* buf, std::size_t size, std::int64_t& n) {
-#ifdef RWF_NOWAIT
-    iovec iov{buf, size};
-    const ssize_t got = ::preadv2(handle, &iov, 1, -1, RWF_NOWAIT);
-    if (got >= 0) {
-      n = static_cast<std::int64_t>(got);
-      return true;
-    }
-    if (errno == EAGAIN) readAheadStart();
-    else if (errno != EINTR) works_ = false;  // the host cannot tell: read as ever
-#else
-    (void)buf, (void)size, (void)n;
-    works_ = false;
-#endif
-    unwatch(handle);
-    if (!readAheadWanted()) unwatchAll();
-    return false;
-  }
-
- private:
-  void unwatchAll() {
-    for (int& h : handles_) h = -1;
-  }
-  // The files of one pair.
-  static constexpr int kWatched = 2;
-  int handles_[kWatched] = {-1, -1};
-  int next_ = 0;
-  bool works_ = true;
-};
-
 // Opens the directory `dos` names.
 int openDir(const std::string& dos) {
   At at;
@@ -311,7 +202,6 @@ bool holdStandardStreams() noexcept {
 class PosixHost final : public Host {
  public:
   Outcome list(const std::string& dirPath, std::vector<HostEntry>& entries, bool& isRoot) override {
-    dirs_.forget();
     return readEntries(dirPath, entries, &isRoot);
   }
 
@@ -352,7 +242,12 @@ class PosixHost final : public Host {
   Outcome openFile(const std::string& path, OpenMode mode, OpenFile& file) override {
     // Without a stream the open must not wait for a FIFO's writer.
     const int flags = O_RDONLY | O_NOCTTY | O_CLOEXEC | (mode == OpenMode::stream ? 0 : O_NONBLOCK);
-    Fd fd(openInDir(path, flags));
+    // The comparing thread reuses its way to the file, so that opening the
+    // files of a pair takes no memory; a reader makes its own.
+    At local;
+    At& at = std::this_thread::get_id() == owner_ ? at_ : local;
+    if (!at.reach(path)) return failureOf(errno);
+    Fd fd(::openat(at.base(), at.leaf(), flags));
     if (fd.get() < 0) return failureOf(errno);
     struct stat st;
     if (::fstat(fd.get(), &st) != 0) return failureOf(errno);
@@ -362,7 +257,6 @@ class PosixHost final : public Host {
     file.sized = S_ISREG(st.st_mode);
     file.size = file.sized ? static_cast<std::uint64_t>(st.st_size) : 0;
     file.handle = fd.release();
-    if (file.sized && file.size > 0) probes_.watch(file.handle);
 #ifdef POSIX_FADV_SEQUENTIAL
     // A long file is read from start to end: the kernel may read further ahead.
     if (file.size >= kLongFile) ::posix_fadvise(file.handle, 0, 0, POSIX_FADV_SEQUENTIAL);
@@ -372,8 +266,6 @@ class PosixHost final : public Host {
 
   std::int64_t readFile(int handle, void* buf, std::size_t size) override {
     const std::size_t chunk = std::min<std::size_t>(size, SSIZE_MAX);
-    std::int64_t n = 0;
-    if (probes_.watched(handle) && probes_.readCached(handle, buf, chunk, n)) return n;
     for (;;) {
       const ssize_t n = ::read(handle, buf, chunk);
       if (n >= 0) return static_cast<std::int64_t>(n);
@@ -381,10 +273,7 @@ class PosixHost final : public Host {
     }
   }
 
-  void closeFile(int handle) override {
-    probes_.unwatch(handle);
-    ::close(handle);
-  }
+  void closeFile(int handle) override { ::close(handle); }
 
   std::FILE* openAppend(const std::string& path) override {
     if (!at_.reach(path)) return nullptr;
@@ -409,17 +298,6 @@ class PosixHost final : public Host {
     const auto elapsed = std::chrono::steady_clock::now() - programStart();
     return static_cast<long>(
         std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
-  }
-
-  // A hint is never needed for a result: one that cannot be kept for lack of
-  // memory is dropped.
-  void willRead(const std::string& path) override {
-    try {
-      dirs_.announce(path);
-    } catch (const std::bad_alloc&) {
-      dirs_.forget();
-    }
-    readAheadHint(path);
   }
 
  private:
@@ -453,33 +331,35 @@ class PosixHost final : public Host {
     return err != 0 ? failureOf(err) : Outcome::ok;
   }
 
-  // Opens `path` from the handle of its directory when it has one, else as a
-  // whole; -1 with errno set when it cannot be opened.
-  int openInDir(const std::string& path, int flags) {
-    dos_slashpath(path, hostPath_);
-    const std::size_t cut = DirHandles::dirLength(hostPath_);
-    if (cut > 0) {
-      leaf_.assign(hostPath_, cut, std::string::npos);
-      hostPath_.erase(cut);
-      const int dir = dirs_.handleOf(hostPath_);
-      if (dir != -2) return dir < 0 ? -1 : ::openat(dir, leaf_.c_str(), flags);
-    }
-    if (!at_.reach(path)) return -1;
-    return ::openat(at_.base(), at_.leaf(), flags);
-  }
-
-  // Reused, so that asking about the files of a pair takes no memory.
+  // Reused, so that asking about the files of a pair takes no memory; the
+  // comparing thread's alone, the thread that made the host.
   At at_;
-  DirHandles dirs_;
-  ColdProbe probes_;
-  std::string hostPath_, leaf_;
+  const std::thread::id owner_ = std::this_thread::get_id();
 };
+
+// The cores this process may run on.
+unsigned coresOfProcess() {
+#ifdef CPU_COUNT
+  cpu_set_t set;
+  if (::sched_getaffinity(0, sizeof set, &set) == 0) return static_cast<unsigned>(CPU_COUNT(&set));
+#endif
+  return std::thread::hardware_concurrency();
+}
+
+ReadAhead::Limits readAheadLimits() {
+  ReadAhead::Limits limits;
+#ifndef ZARN_NO_READAHEAD
+  limits.readers = readersFor(coresOfProcess());
+#endif
+  return limits;
+}
 
 }  // namespace
 
 Host& nativeHost() {
   static PosixHost host;
-  return host;
+  static ReadAhead ahead(host, readAheadLimits());
+  return ahead;
 }
 
 }  // namespace dos

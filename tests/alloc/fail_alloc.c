@@ -6,6 +6,8 @@
  *   ZARN_FAIL_EARLY=1      every allocation before main fails as well (not
  *                          counted): the C++ run-time starts without its
  *                          emergency pool, as when memory is short at start-up
+ *   ZARN_FAIL_READERS=1    only the threads other than the one that runs main
+ *                          (the readers) count and fail their allocations
  *   ZARN_ALLOC_REPORT=file at the normal exit, "allocations A failed F";
  *                          at the first refusal, at once, "first-failure ..."
  *   ZARN_ALLOC_TRACE=file  one line for every allocation counted: its number,
@@ -30,6 +32,7 @@
 #include <stdint.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 extern void* __libc_malloc(size_t size);
@@ -39,7 +42,9 @@ extern void* __libc_memalign(size_t alignment, size_t size);
 
 static int armed;                /* main has started */
 static int failEarly;            /* refuse the allocations before main */
-static unsigned long counted;    /* allocations since then */
+static unsigned long counted;    /* allocations since then, of every thread at once */
+static int readersOnly;          /* only the other threads count and fail */
+static long mainThread;
 static unsigned long failFrom;   /* the first to refuse; 0: none */
 static unsigned long refused;
 static const char* reportPath;
@@ -121,18 +126,18 @@ __attribute__((noinline, visibility("default"))) void failalloc_first_refusal(vo
   __asm__ volatile("");
 }
 
-static void trace(const char* entry, size_t size, const void* caller) {
+static void trace(unsigned long n, const char* entry, size_t size, const void* caller) {
   struct line l = {.used = 0};
-  putNumber(&l, counted, 10);
+  putNumber(&l, n, 10);
   put(&l, " ");
   putCall(&l, entry, size, caller);
   writeAll(traceFd, &l);
 }
 
-static void noteFirstRefusal(const char* entry, size_t size, const void* caller) {
+static void noteFirstRefusal(unsigned long n, const char* entry, size_t size, const void* caller) {
   struct line l = {.used = 0};
   put(&l, "first-failure ");
-  putNumber(&l, counted, 10);
+  putNumber(&l, n, 10);
   put(&l, " ");
   putCall(&l, entry, size, caller);
   appendToReport(&l);
@@ -147,11 +152,12 @@ static int refuse(const char* entry, size_t size, const void* caller) {
     errno = ENOMEM;
     return 1;
   }
-  ++counted;
-  if (traceFd >= 0) trace(entry, size, caller);
-  if (failFrom == 0 || counted < failFrom) return 0;
-  if (counted == failFrom) noteFirstRefusal(entry, size, caller);
-  ++refused;
+  if (readersOnly && syscall(SYS_gettid) == mainThread) return 0;
+  const unsigned long n = __atomic_add_fetch(&counted, 1, __ATOMIC_RELAXED);
+  if (traceFd >= 0) trace(n, entry, size, caller);
+  if (failFrom == 0 || n < failFrom) return 0;
+  if (n == failFrom) noteFirstRefusal(n, entry, size, caller);
+  __atomic_add_fetch(&refused, 1, __ATOMIC_RELAXED);
   errno = ENOMEM;
   return 1;
 }
@@ -226,6 +232,8 @@ static MainFunction programMain;
 
 static int armedMain(int argc, char** argv, char** envp) {
   failFrom = numberFrom(getenv("ZARN_FAIL_ALLOC"));
+  readersOnly = numberFrom(getenv("ZARN_FAIL_READERS")) != 0;
+  mainThread = syscall(SYS_gettid);
   reportPath = getenv("ZARN_ALLOC_REPORT");
   const char* tracePath = getenv("ZARN_ALLOC_TRACE");
   if (tracePath != NULL)

@@ -21,6 +21,13 @@ with the next directory, and what it says there is said later in the full run.
 So no run aborts, none ends with a code that reads as a result after leaving a
 pair out, and none reports a pair wrongly before it gives up.
 
+The read-ahead's reader threads allocate beside the comparing thread, so the
+count of a run varies a little from one run to the next, and the run past the
+last allocation is given room to spare. The group compares run once more with
+only the readers refused memory, from their N-th allocation on, for every N up
+to their count: a reader out of memory leaves its file to the comparison, so
+each of those runs must give the full run's report, byte for byte.
+
 Exit code 0 when every repetition holds, 1 otherwise (each failing N is listed
 with what happened and the function that asked for the refused memory), 77
 when the binary carries a sanitizer's allocator, which a preloaded one cannot
@@ -186,7 +193,7 @@ def run_env(case, extra):
     return env
 
 
-def run(args, case, workdirs, fail_at=None, preload=True):
+def run(args, case, workdirs, fail_at=None, preload=True, readers=False):
     d = workdirs.take()
     try:
         report = os.path.join(d, "..", "alloc.report")
@@ -197,6 +204,8 @@ def run(args, case, workdirs, fail_at=None, preload=True):
                 extra["ZARN_FAIL_EARLY"] = "1"
             if fail_at is not None:
                 extra["ZARN_FAIL_ALLOC"] = str(fail_at)
+            if readers:
+                extra["ZARN_FAIL_READERS"] = "1"
         try:
             p = subprocess.run([args.zarn] + case.args, cwd=d, env=run_env(case, extra),
                                stdin=subprocess.DEVNULL, capture_output=True, timeout=TIMEOUT)
@@ -366,7 +375,7 @@ def check_case(args, case, workdirs, symbols, pool):
         problems.append("the shim counted no allocation")
         return problems, []
     count = allocations[0]
-    ns = sample(count, args.limit) + [count + 1]
+    ns = sample(count, args.limit) + [2 * count + 100]
     outcomes = list(pool.map(lambda n: (n, run(args, case, workdirs, fail_at=n)), ns))
     failures = []
     for n, outcome in outcomes:
@@ -379,7 +388,8 @@ def check_case(args, case, workdirs, symbols, pool):
     print(f"  {count} allocations, {len(ns)} runs, exit {full.code} without failures, "
           f"{len(failures)} failing; exit codes: "
           + ", ".join(f"{c} x{k}" for c, k in sorted(ends.items(), key=lambda e: str(e[0]))))
-    if outcomes[-1][1].allocations() not in (None, (count, 0)):
+    past = outcomes[-1][1].allocations()
+    if past is not None and past[1] != 0:
         problems.append(f"the run past the last allocation was refused memory: "
                         f"{outcomes[-1][1].report.strip()}")
     for n, why, outcome in failures:
@@ -389,6 +399,7 @@ def check_case(args, case, workdirs, symbols, pool):
         if args.gdb:
             frames, ending = backtrace(args, case, workdirs, n)
             print(f"      at {frames}; then {ending}")
+    failures += check_readers(args, case, workdirs, pool, full)
     shown = set()
     for n, why, outcome in failures:
         kind = why.split(":")[0].split(",")[0]
@@ -400,6 +411,25 @@ def check_case(args, case, workdirs, symbols, pool):
         for line in tail:
             print("     | " + line)
     return problems, failures
+
+
+def check_readers(args, case, workdirs, pool, full):
+    """Runs `case` with only the readers refused memory; each run must be the full one."""
+    counted = run(args, case, workdirs, readers=True)
+    allocations = counted.allocations()
+    count = allocations[0] if allocations else 0
+    if count == 0:
+        return []
+    ns = list(range(1, min(count, args.limit) + 2))
+    outcomes = list(pool.map(lambda n: (n, run(args, case, workdirs, fail_at=n, readers=True)), ns))
+    failures = []
+    for n, outcome in outcomes:
+        if (outcome.code, outcome.stdout, outcome.stderr) != (full.code, full.stdout, full.stderr):
+            why = verdict(outcome, full) or f"exit {outcome.code}, not the full run's report"
+            failures.append((f"reader {n}", "readers out of memory: " + why, outcome))
+    print(f"  readers: {count} allocations, {len(ns)} runs with the readers refused memory, "
+          f"{len(failures)} not as the full run")
+    return failures
 
 
 def main():

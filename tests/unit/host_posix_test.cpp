@@ -156,16 +156,17 @@ void searchAll(const char* pattern) {
   dos::_dos_findclose(&rec);
 }
 
-TEST(DosOpenRead, OpensEachFileByNameAlsoFromTheSearchedDirectory) {
-  // The files of a search are opened from a handle of their directory: what
-  // the name holds at the open is what is read, and a directory put in the
-  // place of the old one is the one read after the next search lists it.
+TEST(DosOpenRead, OpensEachFileByNameAfterItsSearch) {
+  // Once a run is over, nothing of its searches is kept: what the name holds
+  // at the open is what is read, also in a directory put in the place of the
+  // searched one.
   ScratchTree tree;
   tree.dir("sub");
   tree.file("sub/f", "one\n");
   tree.file("sub/g", "g\n");
   searchAll("sub\\*.*");
   EXPECT_EQ(readAll("sub\\f"), "one\n");
+  dos::endrun();
   tree.file("sub/f.new", "two\n");
   ASSERT_EQ(::rename("sub/f.new", "sub/f"), 0);
   EXPECT_EQ(readAll("sub\\f"), "two\n");
@@ -176,8 +177,8 @@ TEST(DosOpenRead, OpensEachFileByNameAlsoFromTheSearchedDirectory) {
   tree.file("sub/f", "three\n");
   searchAll("sub\\*.*");
   EXPECT_EQ(readAll("sub\\f"), "three\n");
+  dos::endrun();
   EXPECT_EQ(readAll("old\\f"), "two\n");
-  searchAll("*.*");  // lets the directory handles go before the tree does
 }
 
 TEST(DosOpenRead, TakesALinkToItselfAsAbsent) {

@@ -1,0 +1,73 @@
+// Read-ahead: a host that decorates another one and opens and reads, on other
+// cores, the files it is told will be read next (willRead), while the
+// comparison, in its one thread, works on the files before them. Opening a
+// file that was read ahead hands the comparison the handle that a reader
+// opened and the bytes it read; anything not ready, failed or refused for lack
+// of memory is opened and read by the comparison as without read-ahead, so
+// that no result depends on it. Each file is opened once: a reader's open is
+// the comparison's. A file read ahead is compared as it was when it was read.
+//
+// Its state is one object; its threads are its own: started at the first hint
+// of a run, woken by work (a hint, a buffer given back), never by a clock,
+// and stopped and joined by endRun() and by its destructor. Every call but
+// those of the readers comes from one thread, the comparison's.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dos/dos_host.h"
+
+namespace dos {
+
+class ReadAhead final : public Host {
+ public:
+  /// How much it may hold: reader threads, files read ahead at a time, and
+  /// the bytes of each file that are read before it is opened.
+  struct Limits {
+    unsigned readers = 0;    ///< 0: a plain pass-through to the host
+    std::size_t files = 64;  ///< buffers, one per file read ahead
+    std::size_t block = 64 * 1024;
+    std::size_t hints = 4096; ///< hints kept before any is read; more are dropped
+  };
+
+  /// Decorates `inner`, whose openFile, readFile and closeFile must allow calls
+  /// from several threads at once and beside its other calls.
+  ReadAhead(Host& inner, const Limits& limits);
+  ~ReadAhead() override;
+  ReadAhead(const ReadAhead&) = delete;
+  ReadAhead& operator=(const ReadAhead&) = delete;
+
+  /// Waits until the readers have nothing left to take (every hint read,
+  /// given up, or waiting for a buffer): for tests that change files after
+  /// their read-ahead.
+  void settle();
+
+  Outcome list(const std::string& dir, std::vector<HostEntry>& entries, bool& isRoot) override;
+  HostStatus status(const std::string& path) override;
+  bool ownName(const std::string& dir, std::string& name) override;
+  bool dirId(const std::string& dir, DirId& id) override;
+  Outcome openFile(const std::string& path, OpenMode mode, OpenFile& file) override;
+  std::int64_t readFile(int handle, void* buf, std::size_t size) override;
+  void closeFile(int handle) override;
+  std::FILE* openAppend(const std::string& path) override;
+  bool fullPath(const std::string& path, std::string& full) override;
+  bool isTerminal(int fd) override;
+  long clockMs() override;
+  void willRead(const std::string& path) override;
+  void endRun() override;
+
+ private:
+  struct State;
+  Host& inner_;
+  std::unique_ptr<State> state_;
+};
+
+/// The readers that suit a machine of `cores` cores: none on one core, where
+/// they could only take turns with the comparison.
+unsigned readersFor(unsigned cores);
+
+}  // namespace dos

@@ -1,0 +1,299 @@
+// Read-ahead over the in-memory host: a file read ahead is compared as it was
+// when it was read, whatever happens to it before the comparison opens it;
+// each file is opened once; a reader that fails, a lack of buffers or of
+// memory leaves the file to the comparison; and whole group compares give the
+// same reports, in the same order, with and without the readers.
+#include "dos/readahead.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "dos/dos.h"
+#include "dos/host_fake.h"
+#include "file_select.h"
+#include "line_store.h"
+#include "options.h"
+#include "qel.h"
+#include "window.h"
+
+namespace {
+
+dos::ReadAhead::Limits limits(unsigned readers, std::size_t files, std::size_t block) {
+  dos::ReadAhead::Limits l;
+  l.readers = readers;
+  l.files = files;
+  l.block = block;
+  l.hints = 64;
+  return l;
+}
+
+// The whole of `path` as the comparison reads it: opened, read in reads of
+// `chunk` bytes up to its size at the open, closed.
+std::string readThrough(dos::Host& host, const std::string& path, std::size_t chunk = 5) {
+  dos::OpenFile file;
+  const dos::Outcome outcome = host.openFile(path, dos::OpenMode::regularOnly, file);
+  if (outcome != dos::Outcome::ok) return "(no open " + std::to_string(static_cast<int>(outcome)) + ")";
+  std::string text(chunk, '\0'), got;
+  while (got.size() < file.size) {
+    const std::int64_t n = host.readFile(file.handle, &text[0], std::min<std::size_t>(chunk, file.size - got.size()));
+    if (n <= 0) {
+      if (n < 0) got += "(read error)";
+      break;
+    }
+    got.append(text, 0, static_cast<std::size_t>(n));
+  }
+  host.closeFile(file.handle);
+  return got;
+}
+
+const char* const kNames[] = {"w/a", "w/b", "w/c", "w/d", "w/e", "w/f"};
+
+void build(dos::FakeHost& h) {
+  h.dir("/w");
+  for (const char* name : kNames) h.file(std::string("/") + name, std::string(name) + ": 0123456789abcdef\n");
+}
+
+TEST(ReadAhead, ComparesAFileAsItWasWhenItWasReadAhead) {
+  // The reference is the plain host, where the comparison opened the file and
+  // read its first block at the time of the read-ahead, and the rest later.
+  struct Case {
+    const char* what;
+    std::function<void(dos::FakeHost&)> change;
+  };
+  const Case cases[] = {
+      {"vanished", [](dos::FakeHost& h) { h.remove("/w/c"); }},
+      {"grown", [](dos::FakeHost& h) { h.append("/w/c", "and more\n"); }},
+      {"shrunk", [](dos::FakeHost& h) { h.truncate("/w/c", 3); }},
+      {"shrunk past the first block", [](dos::FakeHost& h) { h.truncate("/w/c", 12); }},
+      {"now a directory", [](dos::FakeHost& h) { h.remove("/w/c"); h.dir("/w/c"); }},
+      {"now a FIFO", [](dos::FakeHost& h) { h.remove("/w/c"); h.special("/w/c"); }},
+      {"replaced", [](dos::FakeHost& h) { h.file("/w/c", "other\n"); }},
+      {"unreadable from now on", [](dos::FakeHost& h) { h.readError("/w/c", 0); }},
+  };
+  const std::size_t block = 8;
+  for (const Case& c : cases) {
+    dos::FakeHost fake, plain;
+    build(fake);
+    build(plain);
+    dos::ReadAhead ahead(fake, limits(3, 8, block));
+    for (const char* name : kNames) ahead.willRead(name);
+    ahead.settle();
+    // The plain host's comparison opens the changed file and reads a block now.
+    dos::OpenFile early;
+    ASSERT_EQ(plain.openFile("w/c", dos::OpenMode::regularOnly, early), dos::Outcome::ok);
+    std::string head(block, '\0');
+    ASSERT_EQ(plain.readFile(early.handle, &head[0], block), static_cast<long>(block));
+    c.change(fake);
+    c.change(plain);
+    for (const char* name : kNames) {
+      std::string expected;
+      if (std::string(name) == "w/c") {
+        expected = head;
+        std::string rest(64, '\0');
+        const std::int64_t n = plain.readFile(early.handle, &rest[0], early.size - block);
+        expected += n < 0 ? "(read error)" : rest.substr(0, static_cast<std::size_t>(n));
+        plain.closeFile(early.handle);
+      } else {
+        expected = readThrough(plain, name);
+      }
+      EXPECT_EQ(readThrough(ahead, name), expected) << c.what << ": " << name;
+      EXPECT_EQ(fake.timesOpened(name), 1u) << c.what << ": " << name;
+    }
+    ahead.endRun();
+    EXPECT_EQ(fake.openHandles(), 0u) << c.what;
+  }
+}
+
+TEST(ReadAhead, LeavesToTheComparisonWhatAReaderCannotOpen) {
+  // A reader refused memory or the file, or finding no regular file, opens
+  // nothing that stays: the comparison opens the file as it finds it then.
+  struct Case {
+    const char* what;
+    std::function<void(dos::FakeHost&)> before;  // before the read-ahead
+    std::function<void(dos::FakeHost&)> after;   // after it, before the compare
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"no memory once", [](dos::FakeHost& h) { h.failOpens("w/c", 1, dos::Outcome::noMemory); },
+       [](dos::FakeHost&) {}, "w/c: 0123456789abcdef\n"},
+      {"refused once", [](dos::FakeHost& h) { h.failOpens("w/c", 1, dos::Outcome::failed); },
+       [](dos::FakeHost&) {}, "w/c: 0123456789abcdef\n"},
+      {"a FIFO that becomes a file",
+       [](dos::FakeHost& h) { h.remove("/w/c"); h.special("/w/c"); },
+       [](dos::FakeHost& h) { h.remove("/w/c"); h.file("/w/c", "now\n"); }, "now\n"},
+      {"absent, then there", [](dos::FakeHost& h) { h.remove("/w/c"); },
+       [](dos::FakeHost& h) { h.file("/w/c", "late\n"); }, "late\n"},
+      {"a read error after 3 bytes", [](dos::FakeHost& h) { h.readError("/w/c", 3); },
+       [](dos::FakeHost&) {}, "w/c(read error)"},
+  };
+  for (const Case& c : cases) {
+    dos::FakeHost fake;
+    build(fake);
+    dos::ReadAhead ahead(fake, limits(2, 8, 8));
+    c.before(fake);
+    for (const char* name : kNames) ahead.willRead(name);
+    ahead.settle();
+    c.after(fake);
+    EXPECT_EQ(readThrough(ahead, "w/c"), c.expected) << c.what;
+    for (const char* name : kNames) {
+      if (std::string(name) != "w/c") {
+        EXPECT_EQ(readThrough(ahead, name), std::string(name) + ": 0123456789abcdef\n") << c.what;
+      }
+    }
+    ahead.endRun();
+    EXPECT_EQ(fake.openHandles(), 0u) << c.what;
+  }
+}
+
+TEST(ReadAhead, OpensEachFileOnceWhateverTheOrderAndTheBuffers) {
+  // Pairs opened second file first (/2), files never opened, fewer buffers
+  // than files, no memory for the buffers at all: every file read once, whole.
+  struct Case {
+    const char* what;
+    dos::ReadAhead::Limits limits;
+    std::vector<std::string> opens;  // in the comparison's order
+  };
+  const std::vector<std::string> all(std::begin(kNames), std::end(kNames));
+  const Case cases[] = {
+      {"in order", limits(3, 8, 64), all},
+      {"each pair the other way", limits(3, 8, 64), {"w/b", "w/a", "w/d", "w/c", "w/f", "w/e"}},
+      {"two files never opened", limits(3, 8, 64), {"w/a", "w/b", "w/e", "w/f"}},
+      {"two buffers for six files", limits(4, 2, 64), all},
+      {"a block smaller than a read", limits(2, 3, 2), all},
+      {"buffers beyond any memory", limits(2, SIZE_MAX / 2, 4), all},
+  };
+  for (const Case& c : cases) {
+    dos::FakeHost fake;
+    build(fake);
+    dos::ReadAhead ahead(fake, c.limits);
+    for (const char* name : kNames) ahead.willRead(name);
+    for (const std::string& name : c.opens) {
+      EXPECT_EQ(readThrough(ahead, name, 7), name + ": 0123456789abcdef\n") << c.what;
+      EXPECT_EQ(fake.timesOpened(name), 1u) << c.what << ": " << name;
+    }
+    ahead.endRun();
+    EXPECT_EQ(fake.openHandles(), 0u) << c.what;
+    for (const char* name : kNames) EXPECT_LE(fake.timesOpened(name), 1u) << c.what << ": " << name;
+  }
+}
+
+TEST(ReadAhead, GivesUpWhatTheComparisonWentPastAndCanRunAgain) {
+  dos::FakeHost fake;
+  build(fake);
+  dos::ReadAhead ahead(fake, limits(2, 8, 64));
+  for (const char* name : kNames) ahead.willRead(name);
+  ahead.settle();
+  EXPECT_EQ(fake.openHandles(), 6u);
+  // Opening e gives up a, b and c; d, one place before it, is kept for /2.
+  dos::OpenFile file;
+  ASSERT_EQ(ahead.openFile("w/e", dos::OpenMode::regularOnly, file), dos::Outcome::ok);
+  EXPECT_EQ(fake.openHandles(), 3u);
+  ahead.closeFile(file.handle);
+  EXPECT_EQ(readThrough(ahead, "w/d"), "w/d: 0123456789abcdef\n");
+  EXPECT_EQ(fake.timesOpened("w/d"), 1u);
+  ahead.endRun();
+  EXPECT_EQ(fake.openHandles(), 0u);
+  // A new run starts its readers again.
+  fake.file("/w/a", "new\n");
+  ahead.willRead("w/a");
+  ahead.settle();
+  EXPECT_EQ(fake.timesOpened("w/a"), 2u);
+  EXPECT_EQ(readThrough(ahead, "w/a"), "new\n");
+  EXPECT_EQ(fake.timesOpened("w/a"), 2u);
+}
+
+// Whole group compares over the fake host, with the readers and without.
+class ReadAheadRun : public ::testing::Test {
+ protected:
+  struct Pass {
+    int result = 0;
+    std::string out, err;
+    std::vector<std::string> opened;
+    bool operator==(const Pass& o) const { return result == o.result && out == o.out && err == o.err; }
+  };
+
+  void SetUp() override { qel_setidentity("zarn", "1.00", "QEL_ZARN", "test"); }
+  void TearDown() override { dos::setHost(nullptr); }
+
+  // Two trees of many pairs: equal, different, one-sided, a FIFO and a link,
+  // files longer than the readers' block, and a subtree.
+  static void trees(dos::FakeHost& h) {
+    h.dir("/w");
+    h.chdir("/w");
+    for (const char* top : {"a", "b", "a/sub", "b/sub"}) h.dir(top);
+    for (int k = 0; k < 60; ++k) {
+      char name[16];
+      std::snprintf(name, sizeof name, "f%02d.txt", k);
+      std::string text;
+      for (int line = 0; line < 40 + k * 7; ++line) text += "line " + std::to_string(line) + "\n";
+      h.file(std::string("a/") + name, text, 100 + k);
+      if (k % 11 != 3) h.file(std::string("b/") + name, k % 7 == 2 ? text + "tail\n" : text, 200 - k);
+      if (k % 5 == 0) h.file(std::string("a/sub/") + name, text);
+      if (k % 10 == 0) h.file(std::string("b/sub/") + name, text.substr(text.size() / 2));
+    }
+    h.special("a/pipe");
+    h.special("b/pipe");
+    h.link("f01.txt", "a/link");
+    h.link("f01.txt", "b/link");
+  }
+
+  Pass run(dos::Host& host, dos::FakeHost& fake, std::vector<const char*> args) {
+    dos::setHost(&host);
+    Pass pass;
+    setDefaultOptions();
+    const int n = static_cast<int>(args.size());
+    for (int i = 0; i < n; ++i)
+      if (parseOption(args[i], 0) == 0) addFilespec(args[i], n - i);
+    reconcileOptions();
+    analyzeFilespecs(op.subdirs);
+    makeTempLine();
+    allocateWindows();
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    pass.result = compareFiles();
+    std::fflush(stdout);
+    pass.out = ::testing::internal::GetCapturedStdout();
+    pass.err = ::testing::internal::GetCapturedStderr();
+    releaseWindows();
+    std::free(tempLine);
+    tempLine = nullptr;
+    freeFilespecs();
+    host.endRun();
+    pass.opened = fake.openedOk;
+    std::sort(pass.opened.begin(), pass.opened.end());
+    return pass;
+  }
+};
+
+TEST_F(ReadAheadRun, GivesTheSameReportsAsWithoutReaders) {
+  const std::vector<std::vector<const char*>> runs = {
+      {"/S", "/Q3", "a", "b"},
+      {"/S", "a", "b"},
+      {"/S", "/2", "/C3", "/Q1", "a", "b"},
+      {"/S", "/U", "/A1", "a\\*.txt", "b"},
+      {"/R", "/S", "/Q2", "a", "b"},
+  };
+  for (const auto& args : runs) {
+    dos::FakeHost plainFake, fake;
+    trees(plainFake);
+    trees(fake);
+    const Pass plain = run(plainFake, plainFake, args);
+    // Small blocks, so that most files go on past what was read ahead.
+    dos::ReadAhead ahead(fake, limits(3, 6, 512));
+    const Pass read = run(ahead, fake, args);
+    EXPECT_TRUE(read == plain) << args[1] << "\n" << read.out << read.err << "\n---\n" << plain.out << plain.err;
+    EXPECT_FALSE(fake.hinted.empty());
+    // No file opened more often than without the readers.
+    EXPECT_EQ(read.opened, plain.opened) << args[1];
+    EXPECT_EQ(fake.openHandles(), 0u);
+  }
+}
+
+}  // namespace
