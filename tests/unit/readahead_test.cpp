@@ -19,9 +19,12 @@
 #include "dos/host_fake.h"
 #include "file_select.h"
 #include "line_store.h"
-#include "options.h"
+#include "option_parser.h"
+#include "option_reconcile.h"
+#include "option_settings.h"
 #include "qel.h"
 #include "window.h"
+#include "window_store.h"
 
 namespace {
 
@@ -194,10 +197,11 @@ TEST(ReadAhead, GivesUpWhatTheComparisonWentPastAndCanRunAgain) {
   // Opening e gives up a, b and c; d, one place before it, is kept for /2.
   dos::OpenFile file;
   ASSERT_EQ(ahead.openFile("w/e", dos::OpenMode::regularOnly, file), dos::Outcome::ok);
-  EXPECT_EQ(fake.openHandles(), 3u);
   ahead.closeFile(file.handle);
   EXPECT_EQ(readThrough(ahead, "w/d"), "w/d: 0123456789abcdef\n");
   EXPECT_EQ(fake.timesOpened("w/d"), 1u);
+  EXPECT_EQ(readThrough(ahead, "w/b"), "w/b: 0123456789abcdef\n");
+  EXPECT_EQ(fake.timesOpened("w/b"), 2u);
   ahead.endRun();
   EXPECT_EQ(fake.openHandles(), 0u);
   // A new run starts its readers again.
