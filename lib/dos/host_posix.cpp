@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <alloca.h>
 #include <sched.h>
 
 #include <algorithm>
@@ -131,6 +132,25 @@ bool sameFile(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+// Opens the file `dos` names for another thread than the comparing one (a
+// reader of the read-ahead) without taking memory: with none left, a reader
+// must not throw, for when even the exception cannot be made the run-time ends
+// the process from that thread. The host path lives on the stack, sized to
+// it; a path longer than one call takes is the comparison's to open.
+int openOnStack(const std::string& dos, int flags) {
+  const std::string_view rest = std::string_view(dos).substr(dos_drivelen(dos));
+  if (rest.size() >= kOneCall) {
+    errno = ENAMETOOLONG;
+    return -1;
+  }
+  char* host = static_cast<char*>(alloca(rest.size() + 2));
+  std::size_t n = 0;
+  for (const char c : rest) host[n++] = c == '\\' ? '/' : c;
+  if (n == 0) host[n++] = '.';
+  host[n] = '\0';
+  return ::openat(AT_FDCWD, host, flags);
+}
+
 // Opens the directory `dos` names.
 int openDir(const std::string& dos) {
   At at;
@@ -243,11 +263,13 @@ class PosixHost final : public Host {
     // Without a stream the open must not wait for a FIFO's writer.
     const int flags = O_RDONLY | O_NOCTTY | O_CLOEXEC | (mode == OpenMode::stream ? 0 : O_NONBLOCK);
     // The comparing thread reuses its way to the file, so that opening the
-    // files of a pair takes no memory; a reader makes its own.
-    At local;
-    At& at = std::this_thread::get_id() == owner_ ? at_ : local;
-    if (!at.reach(path)) return failureOf(errno);
-    Fd fd(::openat(at.base(), at.leaf(), flags));
+    // files of a pair takes no memory.
+    Fd fd;
+    if (std::this_thread::get_id() != owner_) {
+      fd.reset(openOnStack(path, flags));
+    } else if (at_.reach(path)) {
+      fd.reset(::openat(at_.base(), at_.leaf(), flags));
+    }
     if (fd.get() < 0) return failureOf(errno);
     struct stat st;
     if (::fstat(fd.get(), &st) != 0) return failureOf(errno);

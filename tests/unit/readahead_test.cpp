@@ -17,14 +17,7 @@
 
 #include "dos/dos.h"
 #include "dos/host_fake.h"
-#include "file_select.h"
-#include "line_store.h"
-#include "option_parser.h"
-#include "option_reconcile.h"
-#include "option_settings.h"
-#include "qel.h"
-#include "window.h"
-#include "window_store.h"
+#include "fake_tree.h"
 
 namespace {
 
@@ -214,18 +207,8 @@ TEST(ReadAhead, GivesUpWhatTheComparisonWentPastAndCanRunAgain) {
 }
 
 // Whole group compares over the fake host, with the readers and without.
-class ReadAheadRun : public ::testing::Test {
+class ReadAheadRun : public faketest::FakeTree {
  protected:
-  struct Pass {
-    int result = 0;
-    std::string out, err;
-    std::vector<std::string> opened;
-    bool operator==(const Pass& o) const { return result == o.result && out == o.out && err == o.err; }
-  };
-
-  void SetUp() override { qel_setidentity("zarn", "1.00", "QEL_ZARN", "test"); }
-  void TearDown() override { dos::setHost(nullptr); }
-
   // Two trees of many pairs: equal, different, one-sided, a FIFO and a link,
   // files longer than the readers' block, and a subtree.
   static void trees(dos::FakeHost& h) {
@@ -248,30 +231,14 @@ class ReadAheadRun : public ::testing::Test {
     h.link("f01.txt", "b/link");
   }
 
-  Pass run(dos::Host& host, dos::FakeHost& fake, std::vector<const char*> args) {
+  // A whole run over `host`, and the files that opened, in name order.
+  faketest::Pass runOver(dos::Host& host, dos::FakeHost& files, std::vector<const char*> args,
+                         std::vector<std::string>& opened) {
     dos::setHost(&host);
-    Pass pass;
-    setDefaultOptions();
-    const int n = static_cast<int>(args.size());
-    for (int i = 0; i < n; ++i)
-      if (parseOption(args[i], 0) == 0) addFilespec(args[i], n - i);
-    reconcileOptions();
-    analyzeFilespecs(op.subdirs);
-    makeTempLine();
-    allocateWindows();
-    ::testing::internal::CaptureStdout();
-    ::testing::internal::CaptureStderr();
-    pass.result = compareFiles();
-    std::fflush(stdout);
-    pass.out = ::testing::internal::GetCapturedStdout();
-    pass.err = ::testing::internal::GetCapturedStderr();
-    releaseWindows();
-    std::free(tempLine);
-    tempLine = nullptr;
-    freeFilespecs();
-    host.endRun();
-    pass.opened = fake.openedOk;
-    std::sort(pass.opened.begin(), pass.opened.end());
+    const faketest::Pass pass = run(args);
+    dos::setHost(&fake);
+    opened = files.openedOk;
+    std::sort(opened.begin(), opened.end());
     return pass;
   }
 };
@@ -285,18 +252,22 @@ TEST_F(ReadAheadRun, GivesTheSameReportsAsWithoutReaders) {
       {"/R", "/S", "/Q2", "a", "b"},
   };
   for (const auto& args : runs) {
-    dos::FakeHost plainFake, fake;
+    dos::FakeHost plainFake, readFake;
     trees(plainFake);
-    trees(fake);
-    const Pass plain = run(plainFake, plainFake, args);
+    trees(readFake);
+    std::vector<std::string> plainOpened, readOpened;
+    const faketest::Pass plain = runOver(plainFake, plainFake, args, plainOpened);
     // Small blocks, so that most files go on past what was read ahead.
-    dos::ReadAhead ahead(fake, limits(3, 6, 512));
-    const Pass read = run(ahead, fake, args);
-    EXPECT_TRUE(read == plain) << args[1] << "\n" << read.out << read.err << "\n---\n" << plain.out << plain.err;
-    EXPECT_FALSE(fake.hinted.empty());
+    dos::ReadAhead ahead(readFake, limits(3, 6, 512));
+    const faketest::Pass read = runOver(ahead, readFake, args, readOpened);
+    const std::string what = std::string(args[0]) + " " + args[1];
+    EXPECT_EQ(read.result, plain.result) << what;
+    EXPECT_EQ(read.out, plain.out) << what;
+    EXPECT_EQ(read.err, plain.err) << what;
+    EXPECT_FALSE(readFake.hinted.empty()) << what;
     // No file opened more often than without the readers.
-    EXPECT_EQ(read.opened, plain.opened) << args[1];
-    EXPECT_EQ(fake.openHandles(), 0u);
+    EXPECT_EQ(readOpened, plainOpened) << what;
+    EXPECT_EQ(readFake.openHandles(), 0u) << what;
   }
 }
 
