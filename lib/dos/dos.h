@@ -123,6 +123,6 @@ std::FILE* openappend(const char* path);
 
 /// Ends the run for the host in use: no thread of it runs past this, and no
 /// file it read ahead stays open.
-inline void endrun() { host().endRun(); }
+void endrun();
 
 }  // namespace dos

@@ -85,7 +85,7 @@ TEST(ReadAhead, ComparesAFileAsItWasWhenItWasReadAhead) {
     dos::OpenFile early;
     ASSERT_EQ(plain.openFile("w/c", dos::OpenMode::regularOnly, early), dos::Outcome::ok);
     std::string head(block, '\0');
-    ASSERT_EQ(plain.readFile(early.handle, &head[0], block), static_cast<long>(block));
+    ASSERT_EQ(plain.readFile(early.handle, &head[0], block), static_cast<std::int64_t>(block));
     c.change(fake);
     c.change(plain);
     for (const char* name : kNames) {
