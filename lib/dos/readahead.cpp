@@ -79,16 +79,16 @@ struct ReadAhead::State {
   // Moved by the comparison alone, read by the readers.
   std::atomic<std::uint64_t> head{0};  ///< the oldest hint kept
   std::atomic<std::uint64_t> tail{0};  ///< one past the newest
-  std::uint64_t take = 0;  ///< no hint before it is queued; the readers', under the lock
-  unsigned busy = 0;       ///< readers working on a file
-  std::atomic<unsigned> idle{0};  ///< readers waiting for work, counted under the lock
-  std::atomic<unsigned> woken{0}; ///< of them, those woken that have not yet run
-  bool awaited = false;    ///< the comparison waits for a reader to finish a file
-  std::uint64_t since = 0; ///< hints of the run; the comparison's
+  std::uint64_t take = 0;          ///< no hint before it is queued; the readers', under the lock
+  unsigned busy = 0;               ///< readers working on a file
+  std::atomic<unsigned> idle{0};   ///< readers waiting for work, counted under the lock
+  std::atomic<unsigned> woken{0};  ///< of them, those woken that have not yet run
+  bool awaited = false;            ///< the comparison waits for a reader to finish a file
+  std::uint64_t since = 0;         ///< hints of the run; the comparison's
   unsigned char* block = nullptr;
-  std::vector<int> freeBuffers;  ///< under the lock
+  std::vector<int> freeBuffers;           ///< under the lock
   std::atomic<std::size_t> freeCount{0};  ///< its size, for the comparison to read
-  std::vector<Claim> claims;  ///< the comparison's alone
+  std::vector<Claim> claims;              ///< the comparison's alone
   // What the comparison gives back, handed to the readers kBatch at a time:
   // buffers to reuse, and the handles of files read ahead for the readers to
   // close, which spares the comparing thread a system call per file.
@@ -259,8 +259,9 @@ bool ReadAhead::State::readOne(Hint& h) {
   // Up to the size at the open, as the comparison reads it; a file whose size
   // says nothing (0) up to the end or a full buffer.
   unsigned char* buf = bufferOf(h.buffer);
-  const std::size_t limit =
-      file.size > 0 && file.size < limits.block ? static_cast<std::size_t>(file.size) : limits.block;
+  const std::size_t limit = file.size > 0 && file.size < limits.block
+                                ? static_cast<std::size_t>(file.size)
+                                : limits.block;
   h.have = 0;
   h.eof = false;
   while (h.have < limit) {
@@ -524,10 +525,14 @@ Outcome ReadAhead::list(const std::string& dir, std::vector<HostEntry>& entries,
   return inner_.list(dir, entries, isRoot);
 }
 HostStatus ReadAhead::status(const std::string& path) { return inner_.status(path); }
-bool ReadAhead::ownName(const std::string& dir, std::string& name) { return inner_.ownName(dir, name); }
+bool ReadAhead::ownName(const std::string& dir, std::string& name) {
+  return inner_.ownName(dir, name);
+}
 bool ReadAhead::dirId(const std::string& dir, DirId& id) { return inner_.dirId(dir, id); }
 std::FILE* ReadAhead::openAppend(const std::string& path) { return inner_.openAppend(path); }
-bool ReadAhead::fullPath(const std::string& path, std::string& full) { return inner_.fullPath(path, full); }
+bool ReadAhead::fullPath(const std::string& path, std::string& full) {
+  return inner_.fullPath(path, full);
+}
 bool ReadAhead::isTerminal(int fd) { return inner_.isTerminal(fd); }
 long ReadAhead::clockMs() { return inner_.clockMs(); }
 

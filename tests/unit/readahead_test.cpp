@@ -35,10 +35,12 @@ dos::ReadAhead::Limits limits(unsigned readers, std::size_t files, std::size_t b
 std::string readThrough(dos::Host& host, const std::string& path, std::size_t chunk = 5) {
   dos::OpenFile file;
   const dos::Outcome outcome = host.openFile(path, dos::OpenMode::regularOnly, file);
-  if (outcome != dos::Outcome::ok) return "(no open " + std::to_string(static_cast<int>(outcome)) + ")";
+  if (outcome != dos::Outcome::ok)
+    return "(no open " + std::to_string(static_cast<int>(outcome)) + ")";
   std::string text(chunk, '\0'), got;
   while (got.size() < file.size) {
-    const std::int64_t n = host.readFile(file.handle, &text[0], std::min<std::size_t>(chunk, file.size - got.size()));
+    const std::int64_t n =
+        host.readFile(file.handle, &text[0], std::min<std::size_t>(chunk, file.size - got.size()));
     if (n <= 0) {
       if (n < 0) got += "(read error)";
       break;
@@ -53,7 +55,8 @@ const char* const kNames[] = {"w/a", "w/b", "w/c", "w/d", "w/e", "w/f"};
 
 void build(dos::FakeHost& h) {
   h.dir("/w");
-  for (const char* name : kNames) h.file(std::string("/") + name, std::string(name) + ": 0123456789abcdef\n");
+  for (const char* name : kNames)
+    h.file(std::string("/") + name, std::string(name) + ": 0123456789abcdef\n");
 }
 
 TEST(ReadAhead, ComparesAFileAsItWasWhenItWasReadAhead) {
@@ -68,8 +71,16 @@ TEST(ReadAhead, ComparesAFileAsItWasWhenItWasReadAhead) {
       {"grown", [](dos::FakeHost& h) { h.append("/w/c", "and more\n"); }},
       {"shrunk", [](dos::FakeHost& h) { h.truncate("/w/c", 3); }},
       {"shrunk past the first block", [](dos::FakeHost& h) { h.truncate("/w/c", 12); }},
-      {"now a directory", [](dos::FakeHost& h) { h.remove("/w/c"); h.dir("/w/c"); }},
-      {"now a FIFO", [](dos::FakeHost& h) { h.remove("/w/c"); h.special("/w/c"); }},
+      {"now a directory",
+       [](dos::FakeHost& h) {
+         h.remove("/w/c");
+         h.dir("/w/c");
+       }},
+      {"now a FIFO",
+       [](dos::FakeHost& h) {
+         h.remove("/w/c");
+         h.special("/w/c");
+       }},
       {"replaced", [](dos::FakeHost& h) { h.file("/w/c", "other\n"); }},
       {"unreadable from now on", [](dos::FakeHost& h) { h.readError("/w/c", 0); }},
   };
@@ -122,8 +133,15 @@ TEST(ReadAhead, LeavesToTheComparisonWhatAReaderCannotOpen) {
       {"refused once", [](dos::FakeHost& h) { h.failOpens("w/c", 1, dos::Outcome::failed); },
        [](dos::FakeHost&) {}, "w/c: 0123456789abcdef\n"},
       {"a FIFO that becomes a file",
-       [](dos::FakeHost& h) { h.remove("/w/c"); h.special("/w/c"); },
-       [](dos::FakeHost& h) { h.remove("/w/c"); h.file("/w/c", "now\n"); }, "now\n"},
+       [](dos::FakeHost& h) {
+         h.remove("/w/c");
+         h.special("/w/c");
+       },
+       [](dos::FakeHost& h) {
+         h.remove("/w/c");
+         h.file("/w/c", "now\n");
+       },
+       "now\n"},
       {"absent, then there", [](dos::FakeHost& h) { h.remove("/w/c"); },
        [](dos::FakeHost& h) { h.file("/w/c", "late\n"); }, "late\n"},
       {"a read error after 3 bytes", [](dos::FakeHost& h) { h.readError("/w/c", 3); },
@@ -221,7 +239,8 @@ class ReadAheadRun : public faketest::FakeTree {
       std::string text;
       for (int line = 0; line < 40 + k * 7; ++line) text += "line " + std::to_string(line) + "\n";
       h.file(std::string("a/") + name, text, 100 + k);
-      if (k % 11 != 3) h.file(std::string("b/") + name, k % 7 == 2 ? text + "tail\n" : text, 200 - k);
+      if (k % 11 != 3)
+        h.file(std::string("b/") + name, k % 7 == 2 ? text + "tail\n" : text, 200 - k);
       if (k % 5 == 0) h.file(std::string("a/sub/") + name, text);
       if (k % 10 == 0) h.file(std::string("b/sub/") + name, text.substr(text.size() / 2));
     }
