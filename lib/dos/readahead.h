@@ -30,7 +30,7 @@ class ReadAhead final : public Host {
   struct Limits {
     unsigned readers = 0;    ///< 0: a plain pass-through to the host
     std::size_t files = 64;  ///< buffers, one per file read ahead
-    std::size_t block = 64 * 1024;
+    std::size_t block = std::size_t(64) * 1024;
     std::size_t hints = 4096;  ///< hints kept before any is read; more are dropped
   };
 

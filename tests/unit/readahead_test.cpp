@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dos/dos.h"
@@ -254,7 +255,7 @@ class ReadAheadRun : public faketest::FakeTree {
   faketest::Pass runOver(dos::Host& host, dos::FakeHost& files, std::vector<const char*> args,
                          std::vector<std::string>& opened) {
     dos::setHost(&host);
-    const faketest::Pass pass = run(args);
+    faketest::Pass pass = run(std::move(args));
     dos::setHost(&fake);
     opened = files.openedOk;
     std::sort(opened.begin(), opened.end());
