@@ -13,8 +13,20 @@ Listing::Listing(std::string dir) : dir_(std::move(dir)) {
     entries_.clear();
     return;
   }
-  std::sort(entries_.begin(), entries_.end(),
-            [](const HostEntry& a, const HostEntry& b) { return a.name < b.name; });
+  sortEntries();
+}
+
+void Listing::sortEntries() {
+  // The order is found on indexes and each entry then moved once, as moving
+  // an entry (two strings) costs far more than moving its index.
+  std::vector<std::size_t> order(entries_.size());
+  for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
+  std::sort(order.begin(), order.end(),
+            [this](std::size_t a, std::size_t b) { return entries_[a].name < entries_[b].name; });
+  std::vector<HostEntry> sorted;
+  sorted.reserve(entries_.size());
+  for (const std::size_t k : order) sorted.push_back(std::move(entries_[k]));
+  entries_.swap(sorted);
 }
 
 Kind Listing::kind(std::size_t k) {

@@ -53,6 +53,7 @@ class Listing {
     std::size_t at, length, entry;
   };
   using Index = std::vector<Fold>;
+  void sortEntries();
   std::size_t exact(std::string_view name) const;
   std::size_t byStatus(std::string_view name);
   std::string_view folded(const Fold& f) const {
