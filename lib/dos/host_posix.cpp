@@ -132,6 +132,15 @@ bool sameFile(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+// Only the root of the process's tree is its own parent (".." of a mount's
+// root leads up to where it is mounted), so a directory is a root when it is
+// that one, whose identity is asked once.
+bool isTreeRoot(const struct stat& dir) {
+  static struct stat root;
+  static const bool known = ::stat("/", &root) == 0;
+  return known && sameFile(dir, root);
+}
+
 // Opens the file `dos` names for another thread than the comparing one (a
 // reader of the read-ahead) without taking memory: with none left, a reader
 // must not throw, for when even the exception cannot be made the run-time ends
@@ -333,10 +342,8 @@ class PosixHost final : public Host {
       ::close(fd);
       return failureOf(err);
     }
-    struct stat self, parent;
-    if (isRoot != nullptr)
-      *isRoot =
-          ::fstat(fd, &self) == 0 && ::fstatat(fd, "..", &parent, 0) == 0 && sameFile(self, parent);
+    struct stat self;
+    if (isRoot != nullptr) *isRoot = ::fstat(fd, &self) == 0 && isTreeRoot(self);
     for (;;) {
       errno = 0;
       const dirent* e = ::readdir(dir);

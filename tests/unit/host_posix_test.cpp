@@ -2,6 +2,7 @@
 // DOS paths, the absolute DOS form, file status, directory identity, opening and
 // reading files, the clock, the terminal test and abnormal termination.
 #include "dos/dos.h"
+#include "dos/dos_host.h"
 #include "dos/dos_pattern.h"
 
 #include <fcntl.h>
@@ -10,6 +11,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <vector>
 
 #include "scratch_tree.h"
 
@@ -29,6 +31,25 @@ TEST(DosSlashPath, SpellsADosPathForTheHost) {
     std::string host;
     dos_slashpath(c.dos, host);
     EXPECT_EQ(host, c.host) << c.dos;
+  }
+}
+
+TEST(PosixHostList, TellsTheRootFromEveryDirectoryBelowIt) {
+  ScratchTree tree;
+  tree.dir("sub");
+  struct Case {
+    std::string dir;
+    bool root;
+  };
+  const Case cases[] = {
+      {"\\", true}, {"d:\\", true}, {tree.dosRoot() + "\\", false},
+      {tree.dosRoot() + "\\sub\\", false}, {tree.dosRoot() + "\\sub\\..\\..\\", false},
+  };
+  for (const Case& c : cases) {
+    std::vector<dos::HostEntry> entries;
+    bool isRoot = !c.root;
+    ASSERT_EQ(dos::nativeHost().list(c.dir, entries, isRoot), dos::Outcome::ok) << c.dir;
+    EXPECT_EQ(isRoot, c.root) << c.dir;
   }
 }
 
