@@ -8,6 +8,9 @@
 namespace dos {
 
 Listing::Listing(std::string dir) : dir_(std::move(dir)) {
+  // Room for the entries of most folders, so that the listing rarely moves
+  // the entries it has to make room for more.
+  entries_.reserve(64);
   outcome_ = host().list(dir_, entries_, isRoot_);
   if (outcome_ != Outcome::ok) {
     entries_.clear();
