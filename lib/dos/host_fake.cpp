@@ -2,8 +2,10 @@
 #include "dos/host_fake.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <stdexcept>
+#include <thread>
 
 #include "dos/dos_pattern.h"
 
@@ -287,6 +289,7 @@ Outcome FakeHost::openFile(const std::string& path, OpenMode mode, OpenFile& fil
 }
 
 std::int64_t FakeHost::readFile(int handle, void* buf, std::size_t size) {
+  if (cold) std::this_thread::sleep_for(std::chrono::milliseconds(2));
   std::lock_guard<std::recursive_mutex> hold(lock_);
   ++calls.reads;
   const auto it = handles_.find(handle);

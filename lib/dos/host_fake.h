@@ -73,6 +73,8 @@ class FakeHost final : public Host {
   std::vector<std::string> hinted;
   /// What isTerminal answers.
   bool terminal = false;
+  /// Every read takes as long as a read from a disk (2 ms).
+  bool cold = false;
   /// Handles open now.
   std::size_t openHandles() const {
     std::lock_guard<std::recursive_mutex> hold(lock_);

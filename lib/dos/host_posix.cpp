@@ -379,6 +379,7 @@ ReadAhead::Limits readAheadLimits() {
   ReadAhead::Limits limits;
 #ifndef ZARN_NO_READAHEAD
   limits.readers = readersFor(coresOfProcess());
+  limits.whenCold = true;
 #endif
   return limits;
 }

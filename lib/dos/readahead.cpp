@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
@@ -38,6 +39,12 @@ constexpr std::uint64_t kBatch = 16;
 // What the comparison gives back waits in its own stash, up to this much,
 // while the readers hold the lock.
 constexpr std::size_t kStash = 32;
+// With Limits::whenCold the readers start once this many reads have waited
+// for the disk, and at least one read in kColdShare has.
+constexpr std::uint64_t kColdReads = 8;
+constexpr std::uint64_t kColdShare = 8;
+// A read of a file in memory takes microseconds; one from the disk, longer.
+constexpr std::chrono::microseconds kDiskRead{40};
 
 }  // namespace
 
@@ -99,12 +106,17 @@ struct ReadAhead::State {
   std::vector<std::thread> threads;
   bool started = false;  ///< the readers of this run exist
   bool refused = false;  ///< they could not start: this run reads without them
+  bool cold = false;     ///< a read of this run would have waited for the disk
+  std::size_t spawned = 0;  ///< readers started, every run together
+  std::uint64_t probed = 0, waited = 0;  ///< reads while gated, and those that would wait
   bool stopping = false;
 
   Hint& at(std::uint64_t seq) { return ring[seq % limits.hints]; }
   unsigned char* bufferOf(int b) { return block + static_cast<std::size_t>(b) * limits.block; }
 
   bool start();
+  bool gated() const { return limits.whenCold && !cold; }
+  void turnCold();
   bool spawn();
   void stop();
   void reader();
@@ -144,7 +156,9 @@ bool ReadAhead::State::start() {
   freeBuffers.clear();
   for (std::size_t b = limits.files; b > 0; --b) freeBuffers.push_back(static_cast<int>(b - 1));
   freeCount = freeBuffers.size();
-  if (spawn()) return true;
+  // Until the files are seen to be on the disk, hints are kept for the
+  // readers to come, and the comparison opens every file itself.
+  if (gated() || spawn()) return true;
   std::free(block);
   block = nullptr;
   return false;
@@ -159,6 +173,7 @@ bool ReadAhead::State::spawn() {
   bool started = true;
   try {
     threads.emplace_back(&State::reader, this);
+    ++spawned;
   } catch (const std::system_error&) {
     started = false;
   } catch (const std::bad_alloc&) {
@@ -166,6 +181,14 @@ bool ReadAhead::State::spawn() {
   }
   ::pthread_sigmask(SIG_SETMASK, &old, nullptr);
   return started;
+}
+
+// Reads wait for the disk: every reader starts on the hints kept so far, since
+// the disk serves several requests at once faster than one after the other.
+void ReadAhead::State::turnCold() {
+  cold = true;
+  while (threads.size() < limits.readers && spawn()) {
+  }
 }
 
 // Stops and joins the readers, then closes what they opened for no one.
@@ -400,8 +423,11 @@ ReadAhead::~ReadAhead() { endRun(); }
 void ReadAhead::endRun() {
   State& s = *state_;
   if (s.started) s.stop();
-  s.started = s.refused = false;
+  s.started = s.refused = s.cold = false;
+  s.probed = s.waited = 0;
 }
+
+std::size_t ReadAhead::readersStarted() const { return state_->spawned; }
 
 void ReadAhead::settle() {
   State& s = *state_;
@@ -440,6 +466,7 @@ void ReadAhead::willRead(const std::string& path) {
   h.buffer = -1;
   h.stage.store(State::Stage::queued, std::memory_order_relaxed);
   s.tail.store(tail + 1);
+  if (s.gated()) return;
   // A hint wakes a reader when all of them wait and none is being woken, and
   // every batch of hints wakes one more, or starts one; a reader once awake
   // takes all there is. A reader counts itself idle under the lock before it
@@ -492,6 +519,19 @@ Outcome ReadAhead::openFile(const std::string& path, OpenMode mode, OpenFile& fi
 std::int64_t ReadAhead::readFile(int handle, void* buf, std::size_t size) {
   State& s = *state_;
   State::Claim* c = s.claims.empty() ? nullptr : s.claimOf(handle);
+  if (c == nullptr && s.started && s.gated()) {
+    // A read that takes as long as the disk does would have waited for it. A
+    // page or two of a warm tree may have left memory, and a busy machine may
+    // hold up a read now and then: the files are on the disk when a good
+    // share of the reads take that long.
+    const auto start = std::chrono::steady_clock::now();
+    const std::int64_t n = inner_.readFile(handle, buf, size);
+    ++s.probed;
+    if (std::chrono::steady_clock::now() - start >= kDiskRead && ++s.waited >= kColdReads &&
+        s.waited * kColdShare >= s.probed)
+      s.turnCold();
+    return n;
+  }
   if (c == nullptr) return inner_.readFile(handle, buf, size);
   if (c->buffer >= 0 && c->pos < c->have) {
     const std::size_t n = std::min(size, c->have - c->pos);

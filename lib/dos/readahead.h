@@ -8,7 +8,7 @@
 // the comparison's. A file read ahead is compared as it was when it was read.
 //
 // Its state is one object; its threads are its own: started at the first hint
-// of a run, woken by work (a hint, a buffer given back), never by a clock,
+// of a run (or, with Limits::whenCold, at the first read that would wait), woken by work (a hint, a buffer given back), never by a clock,
 // and stopped and joined by endRun() and by its destructor. Every call but
 // those of the readers comes from one thread, the comparison's.
 #pragma once
@@ -32,6 +32,9 @@ class ReadAhead final : public Host {
     std::size_t files = 64;  ///< buffers, one per file read ahead
     std::size_t block = std::size_t(64) * 1024;
     std::size_t hints = 4096;  ///< hints kept before any is read; more are dropped
+    /// Readers start only once a read of the comparison would wait for the
+    /// disk: on files in memory they would only add work to the comparison's.
+    bool whenCold = false;
   };
 
   /// Decorates `inner`, whose openFile, readFile and closeFile must allow calls
@@ -45,6 +48,8 @@ class ReadAhead final : public Host {
   /// given up, or waiting for a buffer): for tests that change files after
   /// their read-ahead.
   void settle();
+  /// The reader threads started so far, over every run: for tests.
+  std::size_t readersStarted() const;
 
   Outcome list(const std::string& dir, std::vector<HostEntry>& entries, bool& isRoot) override;
   HostStatus status(const std::string& path) override;

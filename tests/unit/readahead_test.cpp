@@ -291,4 +291,37 @@ TEST_F(ReadAheadRun, GivesTheSameReportsAsWithoutReaders) {
   }
 }
 
+// On files in memory the readers would only add work to the comparison's: with
+// whenCold none starts until a read would wait for the disk, and the reports
+// are the same either way.
+TEST_F(ReadAheadRun, StartsReadersOnlyOnceAReadWouldWait) {
+  const std::vector<const char*> args = {"/S", "/Q1", "a", "b"};
+  dos::FakeHost plainFake;
+  trees(plainFake);
+  std::vector<std::string> plainOpened;
+  const faketest::Pass plain = runOver(plainFake, plainFake, args, plainOpened);
+  for (const bool cold : {false, true}) {
+    dos::FakeHost readFake;
+    trees(readFake);
+    readFake.cold = cold;
+    dos::ReadAhead::Limits gated = limits(3, 6, 512);
+    gated.whenCold = true;
+    dos::ReadAhead ahead(readFake, gated);
+    std::vector<std::string> readOpened;
+    dos::setHost(&ahead);
+    const faketest::Pass read = run(args);
+    const std::size_t readers = ahead.readersStarted();
+    ahead.endRun();
+    dos::setHost(&fake);
+    EXPECT_EQ(readers > 0, cold) << "cold " << cold;
+    EXPECT_EQ(read.result, plain.result) << "cold " << cold;
+    EXPECT_EQ(read.out, plain.out) << "cold " << cold;
+    EXPECT_EQ(read.err, plain.err) << "cold " << cold;
+    readOpened = readFake.openedOk;
+    std::sort(readOpened.begin(), readOpened.end());
+    EXPECT_EQ(readOpened, plainOpened) << "cold " << cold;
+    EXPECT_EQ(readFake.openHandles(), 0u) << "cold " << cold;
+  }
+}
+
 }  // namespace
