@@ -8,8 +8,9 @@
 // the comparison's. A file read ahead is compared as it was when it was read.
 //
 // Its state is one object; its threads are its own: started at the first hint
-// of a run (or, with Limits::whenCold, at the first read that would wait), woken by work (a hint, a buffer given back), never by a clock,
-// and stopped and joined by endRun() and by its destructor. Every call but
+// of a run (or, with Limits::whenCold, at the first read that would wait),
+// woken by work (a hint, a buffer given back), never by a clock, and stopped
+// and joined by endRun() and by its destructor. Every call but
 // those of the readers comes from one thread, the comparison's.
 #pragma once
 
