@@ -379,7 +379,6 @@ ReadAhead::Limits readAheadLimits() {
   ReadAhead::Limits limits;
 #ifndef ZARN_NO_READAHEAD
   limits.readers = readersFor(coresOfProcess());
-  limits.whenCold = true;
 #endif
   return limits;
 }

@@ -1,15 +1,20 @@
 // Read-ahead (see readahead.h). The hints wait in a ring in the order they
-// came; readers take the oldest one that no reader has taken, as long as a
-// buffer is free, open it on the host, and read its first block into that
-// buffer. The comparison's open of a hinted path takes the handle and the
-// buffer; the bytes it holds are handed out by readFile, and what follows
-// them is read from the handle as ever. An open also gives up the hints more
-// than one place older than its own: the comparison has gone past them.
+// came, each numbered by its place in the run. A reader claims the oldest one
+// that no reader has taken, opens it on the host, and reads its first block
+// into the buffer of that number (number modulo the buffers); a file that fits
+// in the block is closed at once and is handed to the comparison under a
+// handle of the read-ahead's own. The comparison's open of a hinted path takes
+// the file; the bytes the reader read are handed out by readFile, and what
+// follows them is read from the file's handle as ever. An open also gives up
+// the hints more than one place older than its own: the comparison has gone
+// past them.
 //
-// The comparing thread takes a file that is ready without the lock: each
-// hint's stage is atomic, only a reader moves a hint out of `reading`, and
-// only the comparison moves it out of `ready` or `failed`. It gives buffers
-// back, and the handles of the files it closes, a batch at a time.
+// No lock is taken on the way of a file: each hint's number and stage share one
+// atomic word, moved by compare-and-swap; the comparison alone writes the
+// hints and moves the head (the oldest hint not done with), and readers take
+// hints only within as many places of the head as there are buffers, so that
+// no two files in use share a buffer. The lock is only for sleeping: a reader
+// with nothing to take, the comparison waiting for a file a reader works on.
 #include "dos/readahead.h"
 
 #include <pthread.h>
@@ -18,6 +23,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <climits>
 #include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
@@ -33,135 +39,142 @@ namespace {
 
 // Readers beyond this many only contend for the same directories.
 constexpr unsigned kMostReaders = 8;
-// Work wakes a waiting reader once this much of it has come: a wake costs the
-// comparing thread a system call, and a reader once woken takes all there is.
-constexpr std::uint64_t kBatch = 16;
-// What the comparison gives back waits in its own stash, up to this much,
-// while the readers hold the lock.
-constexpr std::size_t kStash = 32;
-// With Limits::whenCold the readers start once this many reads have waited
-// for the disk, and at least one read in kColdShare has.
-constexpr std::uint64_t kColdReads = 8;
-constexpr std::uint64_t kColdShare = 8;
-// A read of a file in memory takes microseconds; one from the disk, longer.
-constexpr std::chrono::microseconds kDiskRead{40};
+// A sleeping reader is woken once this many files wait for it: a wake costs the
+// waker a system call, and a reader once awake takes all there is.
+constexpr std::uint64_t kBatch = 8;
+// How long a reader out of work looks for more before it sleeps: the first
+// kKeen readers long enough to span the listing of the next folder, so that
+// its first pairs find them awake; the others only a short while.
+constexpr unsigned kKeen = 4;
+constexpr std::chrono::microseconds kKeenLinger{1000};
+constexpr std::chrono::microseconds kLinger{50};
+
+// A pause between two looks at an atomic, that leaves the core to its twin.
+inline void relax() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#endif
+}
+
+// The handles of files read whole and closed by a reader: the top of the int
+// range, buffer by buffer, where no host's handles reach.
+constexpr int kOwnHandles = INT_MAX - (1 << 20);
 
 }  // namespace
 
 unsigned readersFor(unsigned cores) { return cores <= 1 ? 0 : std::min(cores - 1, kMostReaders); }
 
 struct ReadAhead::State {
-  enum class Stage : unsigned char {
-    queued,   ///< no reader has it yet
-    reading,  ///< a reader works on it
-    ready,    ///< opened, its first bytes in `buffer`
-    failed,   ///< a reader could not open it: the comparison will
-    gone,     ///< taken or given up; its place waits for the head to pass
+  // A hint's word: its number in the run times kStages, plus its stage.
+  enum Stage : std::uint64_t {
+    queued,     ///< no reader has it yet
+    reading,    ///< a reader works on it
+    ready,      ///< opened and read ahead, its first bytes in its buffer
+    failed,     ///< a reader could not open it: the comparison will
+    abandoned,  ///< given up while a reader had it: the reader closes it
+    claimed,    ///< the comparison's open file, its bytes still in the buffer
+    gone,       ///< done with; its place waits for the head to pass
+    kStages
   };
   struct Hint {
-    std::string path;  ///< written by the comparison while the hint is gone
-    std::atomic<Stage> stage{Stage::gone};
-    bool abandoned = false;  ///< given up while a reader had it: the reader closes it
+    std::atomic<std::uint64_t> word{gone};  ///< number * kStages + stage
+    std::string path;  ///< written by the comparison before the hint is queued
+    // Written by the reader before the hint is ready.
     OpenFile file;
-    int buffer = -1;
+    bool whole = false;    ///< read to its end and closed: `file.handle` is void
     std::size_t have = 0;  ///< bytes in the buffer
     bool eof = false;      ///< the reader met the end of the file
   };
-  /// A file handed over, open until the comparison closes it.
+  /// A file handed over, open until the comparison closes it or its
+  /// buffered bytes are all taken.
   struct Claim {
-    int handle = -1;
-    int buffer = -1;  ///< -1 once its bytes are all taken
+    int handle = -1;  ///< the host's, or one of kOwnHandles for a file read whole
+    std::uint64_t seq = 0;
     std::size_t have = 0, pos = 0;
-    bool eof = false;
+    bool eof = false, whole = false;
   };
 
   State(Host& host, const Limits& l) : inner(host), limits(l) {}
 
   Host& inner;
   const Limits limits;
-  std::mutex lock;
-  std::condition_variable work;  ///< readers: a hint, a buffer, or the stop
-  std::condition_variable done;  ///< a reader finished a file
   std::unique_ptr<Hint[]> ring;
-  // Moved by the comparison alone, read by the readers.
-  std::atomic<std::uint64_t> head{0};  ///< the oldest hint kept
-  std::atomic<std::uint64_t> tail{0};  ///< one past the newest
-  std::uint64_t take = 0;          ///< no hint before it is queued; the readers', under the lock
-  unsigned busy = 0;               ///< readers working on a file
-  std::atomic<unsigned> idle{0};   ///< readers waiting for work, counted under the lock
-  std::atomic<unsigned> woken{0};  ///< of them, those woken that have not yet run
-  bool awaited = false;            ///< the comparison waits for a reader to finish a file
-  std::uint64_t since = 0;         ///< hints of the run; the comparison's
   unsigned char* block = nullptr;
-  std::vector<int> freeBuffers;           ///< under the lock
-  std::atomic<std::size_t> freeCount{0};  ///< its size, for the comparison to read
-  std::vector<Claim> claims;              ///< the comparison's alone
-  // What the comparison gives back, handed to the readers kBatch at a time:
-  // buffers to reuse, and the handles of files read ahead for the readers to
-  // close, which spares the comparing thread a system call per file.
-  int stashedBuffers[kStash];
-  int stashedCloses[kStash];
-  std::size_t buffersStashed = 0, closesStashed = 0;
-  std::vector<int> toClose;
+  // Moved by the comparison alone, read by the readers.
+  std::atomic<std::uint64_t> head{0};  ///< the oldest hint not done with
+  std::atomic<std::uint64_t> tail{0};  ///< one past the newest
+  std::atomic<std::uint64_t> take{0};  ///< no hint before it is queued; the readers'
+  // Sleeping, waking and stopping.
+  std::mutex lock;
+  std::condition_variable work;  ///< readers: work or the stop
+  std::condition_variable done;  ///< the comparison: a reader finished a file
+  std::atomic<unsigned> sleepers{0};   ///< readers asleep or about to be
+  std::atomic<bool> wakePending{false};///< a reader was woken and has not run yet
+  std::atomic<unsigned> busy{0};       ///< readers reading a file
+  std::atomic<bool> awaited{false};    ///< the comparison waits for a reader
+  std::atomic<bool> stopping{false};
+  // The comparison's alone.
+  std::vector<Claim> claims;
   std::vector<std::thread> threads;
-  bool started = false;  ///< the readers of this run exist
-  bool refused = false;  ///< they could not start: this run reads without them
-  bool cold = false;     ///< a read of this run would have waited for the disk
+  bool started = false;  ///< the buffers of this run exist, and its readers may
+  bool refused = false;  ///< no memory for them: this run reads without readers
   std::size_t spawned = 0;  ///< readers started, every run together
-  std::uint64_t probed = 0, waited = 0;  ///< reads while gated, and those that would wait
-  bool stopping = false;
 
   Hint& at(std::uint64_t seq) { return ring[seq % limits.hints]; }
-  unsigned char* bufferOf(int b) { return block + static_cast<std::size_t>(b) * limits.block; }
+  std::size_t bufferOf(std::uint64_t seq) const { return seq % limits.files; }
+  unsigned char* bytesOf(std::uint64_t seq) { return block + bufferOf(seq) * limits.block; }
+  static std::uint64_t word(std::uint64_t seq, Stage s) { return seq * kStages + s; }
+  bool is(Hint& h, std::uint64_t seq, Stage s) {
+    return h.word.load() == word(seq, s);
+  }
+  bool move(Hint& h, std::uint64_t seq, Stage from, Stage to) {
+    std::uint64_t expected = word(seq, from);
+    return h.word.compare_exchange_strong(expected, word(seq, to));
+  }
+  /// One past the last hint a reader may take.
+  std::uint64_t limit() const { return std::min(tail.load(), head.load() + limits.files); }
+  /// The hints within reach that no reader has taken.
+  std::uint64_t waiting() const {
+    const std::uint64_t l = limit(), t = std::max(take.load(), head.load());
+    return l > t ? l - t : 0;
+  }
 
   bool start();
-  bool gated() const { return limits.whenCold && !cold; }
-  void turnCold();
   bool spawn();
   void stop();
-  void reader();
-  bool readOne(Hint& h);
-  bool takeable();
+  void reader(unsigned index);
+  bool claimNext(std::uint64_t& seq);
+  void sleep(std::chrono::microseconds linger);
+  bool readOne(Hint& h, std::uint64_t seq);
+  void finish(Hint& h, std::uint64_t seq, bool opened);
+  void wake();
+  void moreWork();
   void advanceHead();
-  void giveUp(Hint& h);
+  void giveUp(std::uint64_t seq);
   void giveUpBefore(std::uint64_t seq);
   bool find(const std::string& path, std::uint64_t& seq);
-  void giveBack(int buffer);
-  void wakeOne();
+  bool awaitReader(Hint& h, std::uint64_t seq);
+  Outcome hand(Hint& h, std::uint64_t seq, OpenFile& file);
   Claim* claimOf(int handle);
-  void stashBuffer(int buffer);
-  void stashClose(int handle);
-  void flush(bool force);
-  void closeSome(std::unique_lock<std::mutex>& hold);
+  void release(Claim& c);
 };
 
-// Allocates the buffers and the bookkeeping once for the run and starts the
-// first reader; the others start as hints come faster than the readers take
-// them. False when none could start.
+// Allocates the ring and the buffers once for the run; the readers start as
+// hints come. False when there is no memory for them.
 bool ReadAhead::State::start() {
   if (limits.files == 0 || limits.block == 0 || limits.hints == 0 ||
-      limits.files > SIZE_MAX / limits.block)
+      limits.files > SIZE_MAX / limits.block || limits.files > (1u << 20))
     return false;
   try {
     if (!ring) ring.reset(new Hint[limits.hints]);
-    freeBuffers.reserve(limits.files);
     claims.reserve(limits.files);
-    toClose.reserve(limits.files + kBatch);
     threads.reserve(limits.readers);
   } catch (const std::bad_alloc&) {
     return false;
   }
   block = static_cast<unsigned char*>(std::malloc(limits.files * limits.block));
   if (block == nullptr) return false;
-  freeBuffers.clear();
-  for (std::size_t b = limits.files; b > 0; --b) freeBuffers.push_back(static_cast<int>(b - 1));
-  freeCount = freeBuffers.size();
-  // Until the files are seen to be on the disk, hints are kept for the
-  // readers to come, and the comparison opens every file itself.
-  if (gated() || spawn()) return true;
-  std::free(block);
-  block = nullptr;
-  return false;
+  return true;
 }
 
 // Starts one more reader, with every signal blocked, so that signals (a closed
@@ -170,25 +183,17 @@ bool ReadAhead::State::spawn() {
   sigset_t all, old;
   ::sigfillset(&all);
   ::pthread_sigmask(SIG_SETMASK, &all, &old);
-  bool started = true;
+  bool ok = true;
   try {
-    threads.emplace_back(&State::reader, this);
+    threads.emplace_back(&State::reader, this, static_cast<unsigned>(threads.size()));
     ++spawned;
   } catch (const std::system_error&) {
-    started = false;
+    ok = false;
   } catch (const std::bad_alloc&) {
-    started = false;
+    ok = false;
   }
   ::pthread_sigmask(SIG_SETMASK, &old, nullptr);
-  return started;
-}
-
-// Reads wait for the disk: every reader starts on the hints kept so far, since
-// the disk serves several requests at once faster than one after the other.
-void ReadAhead::State::turnCold() {
-  cold = true;
-  while (threads.size() < limits.readers && spawn()) {
-  }
+  return ok;
 }
 
 // Stops and joins the readers, then closes what they opened for no one.
@@ -200,74 +205,88 @@ void ReadAhead::State::stop() {
   work.notify_all();
   for (std::thread& t : threads) t.join();
   threads.clear();
-  flush(true);
-  for (int handle : toClose) inner.closeFile(handle);
-  toClose.clear();
+  for (const Claim& c : claims)
+    if (!c.whole) inner.closeFile(c.handle);
+  claims.clear();
   for (std::uint64_t seq = head; seq < tail; ++seq) {
     Hint& h = at(seq);
-    if (h.stage == Stage::ready) inner.closeFile(h.file.handle);
-    h.stage = Stage::gone;
+    if (is(h, seq, ready) && !h.whole) inner.closeFile(h.file.handle);
+    h.word = word(seq, gone);
   }
-  head = 0;
-  tail = 0;
-  take = 0;
-  claims.clear();
-  freeBuffers.clear();
+  head = take = tail.load();
   std::free(block);
   block = nullptr;
   stopping = false;
 }
 
-// True when a queued hint and a buffer for it wait; `take` moves to the hint.
-// Called with the lock held.
-bool ReadAhead::State::takeable() {
-  take = std::max<std::uint64_t>(take, head);
-  while (take < tail && at(take).stage != Stage::queued) ++take;
-  return take < tail && !freeBuffers.empty();
+// Takes the number of the oldest hint within reach that no reader has taken;
+// false when there is none.
+bool ReadAhead::State::claimNext(std::uint64_t& seq) {
+  for (;;) {
+    std::uint64_t t = take.load();
+    // The comparison may have taken hints itself, past the readers.
+    const std::uint64_t want = std::max(t, head.load());
+    if (want >= limit()) return false;
+    if (!take.compare_exchange_weak(t, want + 1)) continue;
+    // The comparison may have given it up, or taken it to open it itself.
+    if (move(at(want), want, queued, reading)) {
+      seq = want;
+      return true;
+    }
+  }
 }
 
-void ReadAhead::State::reader() {
-  std::unique_lock<std::mutex> hold(lock);
-  for (;;) {
-    ++idle;
-    while (!stopping && toClose.empty() && !takeable()) {
+// Sleeps until there is work or the stop. A reader counts itself asleep
+// before it looks once more, and whoever gives work looks at that count after
+// giving it, so that no work is left with every reader asleep.
+void ReadAhead::State::sleep(std::chrono::microseconds linger) {
+  // Work comes in bursts (a folder's pairs at a time): a reader that looks a
+  // little longer before it sleeps is there when the next burst comes, and
+  // nobody pays for its wake.
+  const auto until = std::chrono::steady_clock::now() + linger;
+  while (waiting() == 0 && !stopping.load(std::memory_order_relaxed)) {
+    relax();
+    if (std::chrono::steady_clock::now() >= until) break;
+  }
+  if (waiting() > 0) return;
+  sleepers.fetch_add(1);
+  {
+    std::unique_lock<std::mutex> hold(lock);
+    if (awaited) done.notify_all();
+    // A wake not yet taken is taken by this look for work, whatever it finds.
+    for (;;) {
+      wakePending = false;
+      if (stopping || waiting() > 0) break;
       work.wait(hold);
-      if (woken > 0) --woken;
     }
-    --idle;
-    if (stopping) return;
-    if (!toClose.empty()) {
-      closeSome(hold);
+  }
+  sleepers.fetch_sub(1);
+}
+
+void ReadAhead::State::reader(unsigned index) {
+  const std::chrono::microseconds linger = index < kKeen ? kKeenLinger : kLinger;
+  while (!stopping.load(std::memory_order_relaxed)) {
+    std::uint64_t seq;
+    // Busy from the look for work on, so that settle() waits for a reader
+    // that has taken a hint and not yet started on it.
+    busy.fetch_add(1);
+    if (!claimNext(seq)) {
+      busy.fetch_sub(1);
+      sleep(linger);
       continue;
     }
-    Hint& h = at(take++);
-    // The comparison may have given it up, or taken it to open it itself.
-    Stage queued = Stage::queued;
-    if (!h.stage.compare_exchange_strong(queued, Stage::reading)) continue;
-    h.buffer = freeBuffers.back();
-    freeBuffers.pop_back();
-    freeCount = freeBuffers.size();
-    ++busy;
-    hold.unlock();
-    const bool opened = readOne(h);
-    hold.lock();
-    --busy;
-    if (h.abandoned) {
-      if (opened) inner.closeFile(h.file.handle);
-      giveBack(h.buffer);
-      h.stage = Stage::gone;
-    } else {
-      if (!opened) giveBack(h.buffer);
-      h.stage.store(opened ? Stage::ready : Stage::failed, std::memory_order_release);
-    }
-    if (awaited) done.notify_all();
+    // More than one reader's share waits: wake another to take it.
+    if (waiting() >= kBatch) wake();
+    Hint& h = at(seq);
+    finish(h, seq, readOne(h, seq));
+    busy.fetch_sub(1);
   }
 }
 
 // Opens the hinted file as the comparison would, a regular file only, and
-// reads its first block; false when it does not open. Only the reader that has
-// the hint touches it here, without the lock.
-bool ReadAhead::State::readOne(Hint& h) {
+// reads its first block; false when it does not open. A file read to its end
+// is closed here. Only the reader that has the hint touches it here.
+bool ReadAhead::State::readOne(Hint& h, std::uint64_t seq) {
   OpenFile file;
   Outcome outcome;
   try {
@@ -281,16 +300,20 @@ bool ReadAhead::State::readOne(Hint& h) {
   }
   // Up to the size at the open, as the comparison reads it; a file whose size
   // says nothing (0) up to the end or a full buffer.
-  unsigned char* buf = bufferOf(h.buffer);
-  const std::size_t limit = file.size > 0 && file.size < limits.block
-                                ? static_cast<std::size_t>(file.size)
-                                : limits.block;
+  unsigned char* buf = bytesOf(seq);
+  const std::size_t most = file.size > 0 && file.size < limits.block
+                               ? static_cast<std::size_t>(file.size)
+                               : limits.block;
   h.have = 0;
   h.eof = false;
-  while (h.have < limit) {
-    const std::int64_t n = inner.readFile(file.handle, buf + h.have, limit - h.have);
+  bool failed = false;
+  while (h.have < most) {
+    const std::int64_t n = inner.readFile(file.handle, buf + h.have, most - h.have);
     // After an error the comparison reads on from here and meets it itself.
-    if (n < 0) break;
+    if (n < 0) {
+      failed = true;
+      break;
+    }
     if (n == 0) {
       h.eof = true;
       break;
@@ -299,64 +322,128 @@ bool ReadAhead::State::readOne(Hint& h) {
   }
   if (file.size > 0 && h.have == file.size) h.eof = true;
   h.file = file;
+  h.whole = h.eof && !failed;
+  if (h.whole) inner.closeFile(file.handle);
   return true;
 }
 
-// The comparison's: moves the head past the hints that are gone.
-void ReadAhead::State::advanceHead() {
-  std::uint64_t h = head.load(std::memory_order_relaxed);
-  while (h < tail && at(h).stage.load(std::memory_order_acquire) == Stage::gone) ++h;
-  head.store(h, std::memory_order_release);
+// Publishes what the reader did, unless the comparison gave the hint up
+// meanwhile; then the file is closed here.
+void ReadAhead::State::finish(Hint& h, std::uint64_t seq, bool opened) {
+  if (!move(h, seq, reading, opened ? ready : failed)) {
+    if (opened && !h.whole) inner.closeFile(h.file.handle);
+    h.word.store(word(seq, gone), std::memory_order_release);
+  }
+  if (awaited.load()) {
+    std::lock_guard<std::mutex> hold(lock);
+    done.notify_all();
+  }
 }
 
-// The comparison gives up the hint `h`, whatever stage it is in.
-void ReadAhead::State::giveUp(Hint& h) {
-  Stage stage = Stage::queued;
-  if (h.stage.compare_exchange_strong(stage, Stage::gone) || stage == Stage::gone) return;
-  if (stage == Stage::reading) {
-    std::lock_guard<std::mutex> hold(lock);
-    stage = h.stage.load();
-    // A reader still has it: it closes the file when it is done.
-    if (stage == Stage::reading) {
-      h.abandoned = true;
-      return;
+// Wakes one sleeping reader, unless one was woken and has not run yet.
+void ReadAhead::State::wake() {
+  if (sleepers.load() == 0 || wakePending.load(std::memory_order_relaxed)) return;
+  bool expected = false;
+  if (!wakePending.compare_exchange_strong(expected, true)) return;
+  std::lock_guard<std::mutex> hold(lock);
+  work.notify_one();
+}
+
+// The comparison made work for the readers (a hint, or room in reach): a batch
+// of it wakes a reader, or starts one while every reader is busy.
+void ReadAhead::State::moreWork() {
+  if (threads.empty()) {
+    spawn();
+    return;
+  }
+  if (waiting() < kBatch) return;
+  if (sleepers.load() == 0) {
+    if (threads.size() < limits.readers) spawn();
+    return;
+  }
+  wake();
+}
+
+// The comparison's: moves the head past the hints that are done with.
+void ReadAhead::State::advanceHead() {
+  std::uint64_t h = head.load(std::memory_order_relaxed);
+  const std::uint64_t before = h;
+  const std::uint64_t t = tail.load(std::memory_order_relaxed);
+  while (h < t && is(at(h), h, gone)) ++h;
+  if (h == before) return;
+  head.store(h);
+  moreWork();
+}
+
+// The comparison gives up the hint `seq`, whatever a reader does with it; an
+// open file of the comparison's stays.
+void ReadAhead::State::giveUp(std::uint64_t seq) {
+  Hint& h = at(seq);
+  for (;;) {
+    const std::uint64_t w = h.word.load(std::memory_order_acquire);
+    if (w / kStages != seq) return;
+    switch (static_cast<Stage>(w % kStages)) {
+      case queued:
+      case failed:
+        if (move(h, seq, static_cast<Stage>(w % kStages), gone)) return;
+        break;
+      case reading:
+        if (move(h, seq, reading, abandoned)) return;
+        break;
+      case ready:
+        if (!h.whole) inner.closeFile(h.file.handle);
+        h.word.store(word(seq, gone), std::memory_order_release);
+        return;
+      default:
+        return;
     }
   }
-  if (stage == Stage::ready) {
-    stashClose(h.file.handle);
-    stashBuffer(h.buffer);
-  }
-  h.stage.store(Stage::gone, std::memory_order_release);
 }
 
 void ReadAhead::State::giveUpBefore(std::uint64_t seq) {
-  for (std::uint64_t s = head; s < seq; ++s) giveUp(at(s));
+  for (std::uint64_t s = head; s < seq; ++s) giveUp(s);
   advanceHead();
 }
 
-// The oldest hint of `path` still kept; the comparison's.
+// The oldest hint of `path` still to be opened; the comparison's.
 bool ReadAhead::State::find(const std::string& path, std::uint64_t& seq) {
-  for (seq = head; seq < tail; ++seq) {
-    const Hint& h = at(seq);
-    if (!h.abandoned && h.stage.load(std::memory_order_acquire) != Stage::gone && h.path == path)
-      return true;
+  const std::uint64_t t = tail.load(std::memory_order_relaxed);
+  for (seq = head.load(std::memory_order_relaxed); seq < t; ++seq) {
+    Hint& h = at(seq);
+    const std::uint64_t stage = h.word.load(std::memory_order_acquire) % kStages;
+    if (stage != gone && stage != abandoned && stage != claimed && h.path == path) return true;
   }
   return false;
 }
 
-// Wakes a reader that waits and has not been woken yet. Called with the lock
-// held, so that no reader is between its look for work and its wait.
-void ReadAhead::State::wakeOne() {
-  if (idle.load() <= woken.load()) return;
-  ++woken;
-  work.notify_one();
+// Waits while a reader works on the hint; true when it is ready for the
+// comparison. A file takes a reader microseconds: a short spin spares the
+// sleep and the wake of most waits.
+bool ReadAhead::State::awaitReader(Hint& h, std::uint64_t seq) {
+  const auto until = std::chrono::steady_clock::now() + kLinger;
+  while (is(h, seq, reading) && std::chrono::steady_clock::now() < until) relax();
+  if (is(h, seq, reading)) {
+    awaited = true;
+    std::unique_lock<std::mutex> hold(lock);
+    done.wait(hold, [&] { return !is(h, seq, reading); });
+    awaited = false;
+  }
+  return is(h, seq, ready);
 }
 
-// Called with the lock held.
-void ReadAhead::State::giveBack(int buffer) {
-  freeBuffers.push_back(buffer);
-  freeCount = freeBuffers.size();
-  if (freeBuffers.size() % kBatch == 1) wakeOne();
+// Hands the comparison the file a reader opened and read.
+Outcome ReadAhead::State::hand(Hint& h, std::uint64_t seq, OpenFile& file) {
+  Claim c;
+  c.seq = seq;
+  c.have = h.have;
+  c.eof = h.eof;
+  c.whole = h.whole;
+  c.handle = h.whole ? kOwnHandles + static_cast<int>(bufferOf(seq)) : h.file.handle;
+  file = h.file;
+  file.handle = c.handle;
+  h.word.store(word(seq, claimed), std::memory_order_release);
+  claims.push_back(c);
+  return Outcome::ok;
 }
 
 ReadAhead::State::Claim* ReadAhead::State::claimOf(int handle) {
@@ -365,54 +452,12 @@ ReadAhead::State::Claim* ReadAhead::State::claimOf(int handle) {
   return nullptr;
 }
 
-void ReadAhead::State::stashBuffer(int buffer) {
-  stashedBuffers[buffersStashed++] = buffer;
-  if (buffersStashed == kStash) flush(true);
-}
-
-void ReadAhead::State::stashClose(int handle) {
-  if (closesStashed == kStash) {
-    // The readers are busy: the comparison closes it itself.
-    inner.closeFile(handle);
-    return;
-  }
-  stashedCloses[closesStashed++] = handle;
-  if (closesStashed % kBatch == 0) flush(false);
-}
-
-// Hands the stash to the readers, and wakes one of them if it waits; unless
-// `force`, only when the lock is free at once.
-void ReadAhead::State::flush(bool force) {
-  if (buffersStashed == 0 && closesStashed == 0) return;
-  std::unique_lock<std::mutex> hold(lock, std::defer_lock);
-  if (force) {
-    hold.lock();
-  } else if (!hold.try_lock()) {
-    return;
-  }
-  for (std::size_t k = 0; k < buffersStashed; ++k) freeBuffers.push_back(stashedBuffers[k]);
-  freeCount = freeBuffers.size();
-  // Beyond the room kept for them, the comparison closes its files itself.
-  std::size_t closeHere = 0;
-  for (; closeHere < closesStashed && toClose.size() < toClose.capacity(); ++closeHere)
-    toClose.push_back(stashedCloses[closeHere]);
-  if (!stopping) wakeOne();
-  hold.unlock();
-  for (std::size_t k = closeHere; k < closesStashed; ++k) inner.closeFile(stashedCloses[k]);
-  buffersStashed = closesStashed = 0;
-}
-
-// A reader closes, without the lock, the handles the comparison is done with.
-void ReadAhead::State::closeSome(std::unique_lock<std::mutex>& hold) {
-  int handles[kBatch];
-  std::size_t n = 0;
-  while (n < kBatch && !toClose.empty()) {
-    handles[n++] = toClose.back();
-    toClose.pop_back();
-  }
-  hold.unlock();
-  for (std::size_t k = 0; k < n; ++k) inner.closeFile(handles[k]);
-  hold.lock();
+// The claim's buffer is no longer needed: its hint is done with.
+void ReadAhead::State::release(Claim& c) {
+  at(c.seq).word.store(word(c.seq, gone), std::memory_order_release);
+  c = claims.back();
+  claims.pop_back();
+  advanceHead();
 }
 
 ReadAhead::ReadAhead(Host& inner, const Limits& limits)
@@ -423,21 +468,21 @@ ReadAhead::~ReadAhead() { endRun(); }
 void ReadAhead::endRun() {
   State& s = *state_;
   if (s.started) s.stop();
-  s.started = s.refused = s.cold = false;
-  s.probed = s.waited = 0;
+  s.started = s.refused = false;
 }
 
 std::size_t ReadAhead::readersStarted() const { return state_->spawned; }
 
 void ReadAhead::settle() {
   State& s = *state_;
-  if (!s.started) return;
-  s.flush(true);
-  std::unique_lock<std::mutex> hold(s.lock);
+  if (!s.started || s.threads.empty()) return;
   s.awaited = true;
-  while (s.busy > 0 || s.takeable()) {
-    if (s.busy == 0) s.work.notify_one();
-    s.done.wait(hold);
+  {
+    std::unique_lock<std::mutex> hold(s.lock);
+    while (s.busy.load() > 0 || s.waiting() > 0) {
+      s.work.notify_all();
+      s.done.wait(hold);
+    }
   }
   s.awaited = false;
 }
@@ -452,8 +497,8 @@ void ReadAhead::willRead(const std::string& path) {
     if (!s.started) return;
   }
   // A full ring drops the hint: that file is opened by the comparison. The
-  // place at the tail is gone and no reader looks at it: the hint is written
-  // there without the lock, and shown to the readers by moving the tail.
+  // place at the tail is done with and no reader touches it: the hint is
+  // written there as it is, and shown to the readers by moving the tail.
   const std::uint64_t tail = s.tail.load(std::memory_order_relaxed);
   if (tail - s.head.load(std::memory_order_relaxed) == s.limits.hints) return;
   State::Hint& h = s.at(tail);
@@ -462,26 +507,9 @@ void ReadAhead::willRead(const std::string& path) {
   } catch (const std::bad_alloc&) {
     return;
   }
-  h.abandoned = false;
-  h.buffer = -1;
-  h.stage.store(State::Stage::queued, std::memory_order_relaxed);
+  h.word.store(State::word(tail, State::queued), std::memory_order_release);
   s.tail.store(tail + 1);
-  if (s.gated()) return;
-  // A hint wakes a reader when all of them wait and none is being woken, and
-  // every batch of hints wakes one more, or starts one; a reader once awake
-  // takes all there is. A reader counts itself idle under the lock before it
-  // looks for work, so that a reader that missed this hint is counted here.
-  // Readers that wait for a buffer are woken when buffers come back.
-  if (s.freeCount.load() == 0) return;
-  const unsigned idle = s.idle.load();
-  const bool allWait = idle == s.threads.size() && s.woken.load() == 0;
-  if (!allWait && ++s.since % kBatch != 0) return;
-  if (idle > s.woken.load()) {
-    std::lock_guard<std::mutex> hold(s.lock);
-    s.wakeOne();
-  } else if (idle == 0 && s.threads.size() < s.limits.readers) {
-    s.spawn();
-  }
+  s.moreWork();
 }
 
 Outcome ReadAhead::openFile(const std::string& path, OpenMode mode, OpenFile& file) {
@@ -491,25 +519,10 @@ Outcome ReadAhead::openFile(const std::string& path, OpenMode mode, OpenFile& fi
     // The file before it stays: with /2 the second file of a pair opens first.
     if (seq > s.head + 1) s.giveUpBefore(seq - 1);
     State::Hint& h = s.at(seq);
-    using Stage = State::Stage;
     // Not taken yet: the comparison opens it itself, no reader will.
-    Stage stage = Stage::queued;
-    if (!h.stage.compare_exchange_strong(stage, Stage::gone)) {
-      if (stage == Stage::reading) {
-        std::unique_lock<std::mutex> hold(s.lock);
-        s.awaited = true;
-        s.done.wait(hold, [&h] { return h.stage.load() != Stage::reading; });
-        s.awaited = false;
-        stage = h.stage.load();
-      }
-      const bool ready = stage == Stage::ready;
-      if (ready) {
-        s.claims.push_back({h.file.handle, h.buffer, h.have, 0, h.eof});
-        file = h.file;
-      }
-      h.stage.store(Stage::gone, std::memory_order_release);
-      s.advanceHead();
-      if (ready) return Outcome::ok;
+    if (!s.move(h, seq, State::queued, State::gone)) {
+      if (s.awaitReader(h, seq)) return s.hand(h, seq, file);
+      h.word.store(State::word(seq, State::gone), std::memory_order_release);
     }
     s.advanceHead();
   }
@@ -519,32 +532,17 @@ Outcome ReadAhead::openFile(const std::string& path, OpenMode mode, OpenFile& fi
 std::int64_t ReadAhead::readFile(int handle, void* buf, std::size_t size) {
   State& s = *state_;
   State::Claim* c = s.claims.empty() ? nullptr : s.claimOf(handle);
-  if (c == nullptr && s.started && s.gated()) {
-    // A read that takes as long as the disk does would have waited for it. A
-    // page or two of a warm tree may have left memory, and a busy machine may
-    // hold up a read now and then: the files are on the disk when a good
-    // share of the reads take that long.
-    const auto start = std::chrono::steady_clock::now();
-    const std::int64_t n = inner_.readFile(handle, buf, size);
-    ++s.probed;
-    if (std::chrono::steady_clock::now() - start >= kDiskRead && ++s.waited >= kColdReads &&
-        s.waited * kColdShare >= s.probed)
-      s.turnCold();
-    return n;
-  }
   if (c == nullptr) return inner_.readFile(handle, buf, size);
-  if (c->buffer >= 0 && c->pos < c->have) {
+  if (c->pos < c->have) {
     const std::size_t n = std::min(size, c->have - c->pos);
-    std::memcpy(buf, s.bufferOf(c->buffer) + c->pos, n);
+    std::memcpy(buf, s.bytesOf(c->seq) + c->pos, n);
     c->pos += n;
     return static_cast<std::int64_t>(n);
   }
-  if (c->buffer >= 0) {
-    // The end the reader met is the end of the file as it was read.
-    if (c->eof) return 0;
-    s.stashBuffer(c->buffer);
-    c->buffer = -1;
-  }
+  // The end the reader met is the end of the file as it was read.
+  if (c->eof) return 0;
+  // Its bytes are all taken: the rest comes from its handle, as for any file.
+  s.release(*c);
   return inner_.readFile(handle, buf, size);
 }
 
@@ -555,10 +553,9 @@ void ReadAhead::closeFile(int handle) {
     inner_.closeFile(handle);
     return;
   }
-  if (c->buffer >= 0) s.stashBuffer(c->buffer);
-  *c = s.claims.back();
-  s.claims.pop_back();
-  s.stashClose(handle);
+  const bool whole = c->whole;
+  s.release(*c);
+  if (!whole) inner_.closeFile(handle);
 }
 
 Outcome ReadAhead::list(const std::string& dir, std::vector<HostEntry>& entries, bool& isRoot) {

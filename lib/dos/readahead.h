@@ -7,10 +7,11 @@
 // that no result depends on it. Each file is opened once: a reader's open is
 // the comparison's. A file read ahead is compared as it was when it was read.
 //
-// Its state is one object; its threads are its own: started at the first hint
-// of a run (or, with Limits::whenCold, at the first read that would wait),
-// woken by work (a hint, a buffer given back), never by a clock, and stopped
-// and joined by endRun() and by its destructor. Every call but
+// Its state is one object; its threads are its own: the first started at the
+// first hint of a run and more as the hints outrun them, woken by work (a
+// batch of hints, or room for them as the comparison goes on), never by a
+// clock, and stopped and joined by endRun() and by its destructor. A reader
+// out of work looks for more for a moment before it sleeps. Every call but
 // those of the readers comes from one thread, the comparison's.
 #pragma once
 
@@ -33,9 +34,6 @@ class ReadAhead final : public Host {
     std::size_t files = 64;  ///< buffers, one per file read ahead
     std::size_t block = std::size_t(64) * 1024;
     std::size_t hints = 4096;  ///< hints kept before any is read; more are dropped
-    /// Readers start only once a read of the comparison would wait for the
-    /// disk: on files in memory they would only add work to the comparison's.
-    bool whenCold = false;
   };
 
   /// Decorates `inner`, whose openFile, readFile and closeFile must allow calls

@@ -205,7 +205,9 @@ TEST(ReadAhead, GivesUpWhatTheComparisonWentPastAndCanRunAgain) {
   dos::ReadAhead ahead(fake, limits(2, 8, 64));
   for (const char* name : kNames) ahead.willRead(name);
   ahead.settle();
-  EXPECT_EQ(fake.openHandles(), 6u);
+  // Each file fits in a block: a reader read it whole and closed it.
+  for (const char* name : kNames) EXPECT_EQ(fake.timesOpened(name), 1u) << name;
+  EXPECT_EQ(fake.openHandles(), 0u);
   // Opening e gives up a, b and c; d, one place before it, is kept for /2.
   dos::OpenFile file;
   ASSERT_EQ(ahead.openFile("w/e", dos::OpenMode::regularOnly, file), dos::Outcome::ok);
@@ -291,10 +293,10 @@ TEST_F(ReadAheadRun, GivesTheSameReportsAsWithoutReaders) {
   }
 }
 
-// On files in memory the readers would only add work to the comparison's: with
-// whenCold none starts until a read would wait for the disk, and the reports
-// are the same either way.
-TEST_F(ReadAheadRun, StartsReadersOnlyOnceAReadWouldWait) {
+// Readers start at the first pairs, whether the files are in memory or each
+// read waits for the disk (where the comparison mostly waits for a reader, and
+// sleeps until it is done), and the reports are the same either way.
+TEST_F(ReadAheadRun, GivesTheSameReportsOnASlowDisk) {
   const std::vector<const char*> args = {"/S", "/Q1", "a", "b"};
   dos::FakeHost plainFake;
   trees(plainFake);
@@ -304,16 +306,14 @@ TEST_F(ReadAheadRun, StartsReadersOnlyOnceAReadWouldWait) {
     dos::FakeHost readFake;
     trees(readFake);
     readFake.cold = cold;
-    dos::ReadAhead::Limits gated = limits(3, 6, 512);
-    gated.whenCold = true;
-    dos::ReadAhead ahead(readFake, gated);
+    dos::ReadAhead ahead(readFake, limits(3, 6, 512));
     std::vector<std::string> readOpened;
     dos::setHost(&ahead);
     const faketest::Pass read = run(args);
     const std::size_t readers = ahead.readersStarted();
     ahead.endRun();
     dos::setHost(&fake);
-    EXPECT_EQ(readers > 0, cold) << "cold " << cold;
+    EXPECT_GT(readers, 0u) << "cold " << cold;
     EXPECT_EQ(read.result, plain.result) << "cold " << cold;
     EXPECT_EQ(read.out, plain.out) << "cold " << cold;
     EXPECT_EQ(read.err, plain.err) << "cold " << cold;
