@@ -49,13 +49,6 @@ constexpr unsigned kKeen = 4;
 constexpr std::chrono::microseconds kKeenLinger{1000};
 constexpr std::chrono::microseconds kLinger{50};
 
-// A pause between two looks at an atomic, that leaves the core to its twin.
-inline void relax() {
-#if defined(__x86_64__) || defined(__i386__)
-  __builtin_ia32_pause();
-#endif
-}
-
 // The handles of files read whole and closed by a reader: the top of the int
 // range, buffer by buffer, where no host's handles reach.
 constexpr int kOwnHandles = INT_MAX - (1 << 20);
@@ -242,10 +235,11 @@ bool ReadAhead::State::claimNext(std::uint64_t& seq) {
 void ReadAhead::State::sleep(std::chrono::microseconds linger) {
   // Work comes in bursts (a folder's pairs at a time): a reader that looks a
   // little longer before it sleeps is there when the next burst comes, and
-  // nobody pays for its wake.
+  // nobody pays for its wake. It yields between looks, so that on a busy
+  // machine its core goes to whoever has work.
   const auto until = std::chrono::steady_clock::now() + linger;
   while (waiting() == 0 && !stopping.load(std::memory_order_relaxed)) {
-    relax();
+    std::this_thread::yield();
     if (std::chrono::steady_clock::now() >= until) break;
   }
   if (waiting() > 0) return;
@@ -417,11 +411,13 @@ bool ReadAhead::State::find(const std::string& path, std::uint64_t& seq) {
 }
 
 // Waits while a reader works on the hint; true when it is ready for the
-// comparison. A file takes a reader microseconds: a short spin spares the
-// sleep and the wake of most waits.
+// comparison. A file takes a reader microseconds: looking again for a short
+// while, yielding the core between looks, spares the sleep and the wake of
+// most waits.
 bool ReadAhead::State::awaitReader(Hint& h, std::uint64_t seq) {
   const auto until = std::chrono::steady_clock::now() + kLinger;
-  while (is(h, seq, reading) && std::chrono::steady_clock::now() < until) relax();
+  while (is(h, seq, reading) && std::chrono::steady_clock::now() < until)
+    std::this_thread::yield();
   if (is(h, seq, reading)) {
     awaited = true;
     std::unique_lock<std::mutex> hold(lock);
