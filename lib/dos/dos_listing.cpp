@@ -50,12 +50,26 @@ bool Listing::deliverable(std::size_t k) {
   return t == Kind::regular || t == Kind::directory;
 }
 
-std::size_t Listing::exact(std::string_view name) const {
+std::size_t Listing::sortedExact(std::string_view name) const {
   const auto at =
       std::lower_bound(entries_.begin(), entries_.end(), name,
                        [](const HostEntry& e, std::string_view n) { return e.name < n; });
   if (at == entries_.end() || at->name != name) return npos;
   return static_cast<std::size_t>(at - entries_.begin());
+}
+
+std::size_t Listing::exact(std::string_view name) {
+  // A directory that could not be listed grows by the names its status
+  // finds, so its entries are searched in their order instead.
+  if (outcome_ != Outcome::ok) return sortedExact(name);
+  const auto nameOf = [this](std::size_t k) -> std::string_view { return entries_[k].name; };
+  if (!named_) {
+    byName_.reset(entries_.size());
+    for (std::size_t k = 0; k < entries_.size(); ++k) byName_.add(entries_[k].name, k, nameOf);
+    named_ = true;
+  }
+  const std::size_t k = byName_.first(name, nameOf);
+  return k == NameTable::npos ? npos : k;
 }
 
 bool Listing::has(std::string_view name) {
@@ -71,12 +85,12 @@ std::size_t Listing::find(std::string_view name) {
   buildIndexes();
   query_.clear();
   dos_foldappend(name, query_);
-  const std::size_t byName = firstDeliverable(byFolded_, query_);
-  return byName != npos ? byName : firstDeliverable(byShort_, query_);
+  const std::size_t byName = firstDeliverable(byFolded_, foldOf_, query_);
+  return byName != npos ? byName : firstDeliverable(byShort_, shortFoldOf_, query_);
 }
 
 std::size_t Listing::byStatus(std::string_view name) {
-  std::size_t k = exact(name);
+  std::size_t k = sortedExact(name);
   if (k == npos) {
     path_.assign(dir_).append(name.data(), name.size());
     const HostStatus st = host().status(path_);
@@ -95,43 +109,43 @@ std::size_t Listing::byStatus(std::string_view name) {
   return deliverable(k) ? k : npos;
 }
 
-std::size_t Listing::firstDeliverable(const Index& index, std::string_view folded) {
-  auto it =
-      std::lower_bound(index.begin(), index.end(), folded,
-                       [this](const Fold& f, std::string_view q) { return this->folded(f) < q; });
-  for (; it != index.end() && this->folded(*it) == folded; ++it)
-    if (deliverable(it->entry)) return it->entry;
+std::size_t Listing::firstDeliverable(const NameTable& table, const std::vector<Fold>& folds,
+                                      std::string_view folded) {
+  const auto keyOf = [this, &folds](std::size_t k) { return this->folded(folds[k]); };
+  for (std::size_t k = table.first(folded, keyOf); k != NameTable::npos; k = table.next(k))
+    if (deliverable(k)) return k;
   return npos;
-}
-
-void Listing::addFold(Index& index, const std::string& name, std::size_t entry) {
-  const std::size_t at = folds_.size();
-  dos_foldappend(name, folds_);
-  index.push_back(Fold{at, folds_.size() - at, entry});
-}
-
-void Listing::sortIndex(Index& index) {
-  std::sort(index.begin(), index.end(), [this](const Fold& a, const Fold& b) {
-    const int order = folded(a).compare(folded(b));
-    return order != 0 ? order < 0 : a.entry < b.entry;
-  });
 }
 
 void Listing::buildIndexes() {
   if (indexed_) return;
-  byFolded_.clear();
-  byShort_.clear();
-  folds_.clear();
+  const std::size_t n = entries_.size();
   std::size_t bytes = 0;
-  for (const HostEntry& e : entries_) bytes += e.name.size() + e.shortName.size();
-  folds_.reserve(bytes);
-  byFolded_.reserve(entries_.size());
-  for (std::size_t k = 0; k < entries_.size(); ++k) {
-    addFold(byFolded_, entries_[k].name, k);
-    if (!entries_[k].shortName.empty()) addFold(byShort_, entries_[k].shortName, k);
+  bool shortNames = false;
+  for (const HostEntry& e : entries_) {
+    bytes += e.name.size() + e.shortName.size();
+    shortNames = shortNames || !e.shortName.empty();
   }
-  sortIndex(byFolded_);
-  sortIndex(byShort_);
+  folds_.clear();
+  folds_.reserve(bytes);
+  foldOf_.assign(n, Fold{});
+  shortFoldOf_.assign(shortNames ? n : 0, Fold{});
+  byFolded_.reset(n);
+  byShort_.reset(shortNames ? n : 0);
+  const auto fold = [this](const std::string& name, Fold& f) {
+    f.at = folds_.size();
+    dos_foldappend(name, folds_);
+    f.length = folds_.size() - f.at;
+  };
+  const auto byName = [this](std::size_t k) { return folded(foldOf_[k]); };
+  const auto byShort = [this](std::size_t k) { return folded(shortFoldOf_[k]); };
+  for (std::size_t k = 0; k < n; ++k) {
+    fold(entries_[k].name, foldOf_[k]);
+    byFolded_.add(folded(foldOf_[k]), k, byName);
+    if (entries_[k].shortName.empty()) continue;
+    fold(entries_[k].shortName, shortFoldOf_[k]);
+    byShort_.add(folded(shortFoldOf_[k]), k, byShort);
+  }
   indexed_ = true;
 }
 

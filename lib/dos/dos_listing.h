@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dos/dos_host.h"
+#include "dos/dos_nametable.h"
 
 namespace dos {
 
@@ -48,20 +49,19 @@ class Listing {
   std::size_t find(std::string_view name);
 
  private:
-  /// A folded name in `folds_` and the entry it folds.
+  /// Where a folded name lies in `folds_`.
   struct Fold {
-    std::size_t at, length, entry;
+    std::size_t at = 0, length = 0;
   };
-  using Index = std::vector<Fold>;
   void sortEntries();
-  std::size_t exact(std::string_view name) const;
+  std::size_t exact(std::string_view name);
   std::size_t byStatus(std::string_view name);
+  std::size_t sortedExact(std::string_view name) const;
   std::string_view folded(const Fold& f) const {
     return std::string_view(folds_).substr(f.at, f.length);
   }
-  std::size_t firstDeliverable(const Index& index, std::string_view folded);
-  void addFold(Index& index, const std::string& name, std::size_t entry);
-  void sortIndex(Index& index);
+  std::size_t firstDeliverable(const NameTable& table, const std::vector<Fold>& folds,
+                               std::string_view folded);
   void buildIndexes();
 
   std::string dir_;
@@ -70,10 +70,16 @@ class Listing {
   /// Ascending byte order of names; for a directory that could not be
   /// listed, the names asked for that its status found.
   std::vector<HostEntry> entries_;
-  /// Folded names and short names with their entries, in order of the folded
-  /// text and then of the entries; built at the first lookup that needs them.
-  /// The folded texts lie end to end in `folds_`: one buffer for them all.
-  Index byFolded_, byShort_;
+  /// The entries by their names, built at the first lookup of a listed
+  /// directory.
+  NameTable byName_;
+  bool named_ = false;
+  /// The entries by their folded names and folded short names, built at the
+  /// first lookup that needs them. The folded texts lie end to end in
+  /// `folds_`, one buffer for them all; `foldOf_` and `shortFoldOf_` tell,
+  /// per entry, where its own lie.
+  NameTable byFolded_, byShort_;
+  std::vector<Fold> foldOf_, shortFoldOf_;
   std::string folds_;
   std::string query_;  ///< the folded name looked up, reused
   bool indexed_ = false;

@@ -23,6 +23,7 @@
 
 #include "dos/dos_host.h"
 #include "dos/dos_pattern.h"
+#include "dos/posix_dirlist.h"
 #include "dos/readahead.h"
 
 namespace dos {
@@ -112,20 +113,6 @@ Kind kindOf(mode_t mode) {
   if (S_ISREG(mode)) return Kind::regular;
   if (S_ISDIR(mode)) return Kind::directory;
   return Kind::other;
-}
-
-Kind kindOfListing(unsigned char type) {
-  switch (type) {
-    case DT_REG: return Kind::regular;
-    case DT_DIR: return Kind::directory;
-    case DT_LNK:
-    case DT_UNKNOWN: return Kind::unknown;
-    default: return Kind::other;
-  }
-}
-
-bool hiddenName(const std::string& name) {
-  return !name.empty() && name[0] == '.' && !dos_isdotentry(name);
 }
 
 bool sameFile(const struct stat& a, const struct stat& b) {
@@ -243,7 +230,7 @@ class PosixHost final : public Host {
     hs.mtime = st.st_mtime;
     std::string name = at_.lastName();
     if (name.empty() || dos_isdotentry(name)) ownName(path, name);
-    hs.hidden = hiddenName(name);
+    hs.hidden = posixHiddenName(name);
     return hs;
   }
 
@@ -336,27 +323,9 @@ class PosixHost final : public Host {
   Outcome readEntries(const std::string& dirPath, std::vector<HostEntry>& entries, bool* isRoot) {
     const int fd = openDir(dirPath);
     if (fd < 0) return failureOf(errno);
-    DIR* dir = ::fdopendir(fd);
-    if (dir == nullptr) {
-      const int err = errno;
-      ::close(fd);
-      return failureOf(err);
-    }
     struct stat self;
     if (isRoot != nullptr) *isRoot = ::fstat(fd, &self) == 0 && isTreeRoot(self);
-    for (;;) {
-      errno = 0;
-      const dirent* e = ::readdir(dir);
-      if (e == nullptr) break;
-      if (dos_isdotentry(e->d_name)) continue;
-      HostEntry entry;
-      entry.name = e->d_name;
-      entry.kind = kindOfListing(e->d_type);
-      entry.hidden = hiddenName(entry.name);
-      entries.push_back(std::move(entry));
-    }
-    const int err = errno;
-    ::closedir(dir);
+    const int err = posixListDir(fd, entries);
     return err != 0 ? failureOf(err) : Outcome::ok;
   }
 
