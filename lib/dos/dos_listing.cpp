@@ -2,34 +2,62 @@
 #include "dos/dos_listing.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <new>
 
 #include "dos/dos_pattern.h"
 
 namespace dos {
 
+namespace {
+
+// The entries as the host lists them and the order found for them: kept from
+// listing to listing, so that a listing takes memory only for what it keeps.
+// Only the comparing thread lists.
+std::vector<HostEntry> listed;
+struct Place {
+  std::uint64_t prefix;  ///< the first eight bytes of the name, as a number
+  std::uint32_t entry;
+};
+std::vector<Place> places;
+
+// The first eight bytes of `name` (zeros after its end) as a number that
+// orders as the bytes do: most pairs of names differ there, and a comparison
+// of two numbers costs far less than one of two strings.
+std::uint64_t prefixOf(const std::string& name) {
+  std::uint64_t prefix = 0;
+  const std::size_t n = name.size() < 8 ? name.size() : 8;
+  for (std::size_t k = 0; k < 8; ++k)
+    prefix = prefix << 8 | (k < n ? static_cast<unsigned char>(name[k]) : 0u);
+  return prefix;
+}
+
+}  // namespace
+
 Listing::Listing(std::string dir) : dir_(std::move(dir)) {
-  // Room for the entries of most folders, so that the listing rarely moves
-  // the entries it has to make room for more.
-  entries_.reserve(64);
-  outcome_ = host().list(dir_, entries_, isRoot_);
-  if (outcome_ != Outcome::ok) {
-    entries_.clear();
-    return;
-  }
-  sortEntries();
+  listed.clear();
+  outcome_ = host().list(dir_, listed, isRoot_);
+  if (outcome_ == Outcome::ok) sortEntries();
+  listed.clear();
 }
 
 void Listing::sortEntries() {
-  // The order is found on indexes and each entry then moved once, as moving
-  // an entry (two strings) costs far more than moving its index.
-  std::vector<std::size_t> order(entries_.size());
-  for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
-  std::sort(order.begin(), order.end(),
-            [this](std::size_t a, std::size_t b) { return entries_[a].name < entries_[b].name; });
-  std::vector<HostEntry> sorted;
-  sorted.reserve(entries_.size());
-  for (const std::size_t k : order) sorted.push_back(std::move(entries_[k]));
-  entries_.swap(sorted);
+  // The order is found on places and each entry then moved once, as moving
+  // an entry (two strings) costs far more than moving its place. No name
+  // holds a zero byte, so names that share their first eight bytes are the
+  // only ones to compare in full.
+  if (listed.size() >= std::numeric_limits<std::uint32_t>::max()) throw std::bad_alloc();
+  places.clear();
+  places.reserve(listed.size());
+  for (std::size_t k = 0; k < listed.size(); ++k)
+    places.push_back(Place{prefixOf(listed[k].name), static_cast<std::uint32_t>(k)});
+  std::sort(places.begin(), places.end(), [](const Place& a, const Place& b) {
+    if (a.prefix != b.prefix) return a.prefix < b.prefix;
+    return listed[a.entry].name < listed[b.entry].name;
+  });
+  entries_.reserve(listed.size());
+  for (const Place& p : places) entries_.push_back(std::move(listed[p.entry]));
 }
 
 Kind Listing::kind(std::size_t k) {

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <new>
 #include <string_view>
 #include <vector>
@@ -65,10 +66,22 @@ inline void NameTable::reset(std::size_t count) {
 }
 
 inline std::uint32_t NameTable::hashOf(std::string_view key) {
-  // FNV-1a: a multiply and an exclusive or per byte.
-  std::uint32_t h = 2166136261u;
-  for (const char c : key) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-  return h;
+  // Eight bytes at a time, each word mixed in by a multiply: a name costs a
+  // few instructions per word rather than per byte.
+  constexpr std::uint64_t kMix = 0xff51afd7ed558ccdULL;
+  std::uint64_t h = key.size() * 0x9e3779b97f4a7c15ULL;
+  std::size_t at = 0;
+  for (; key.size() - at >= 8; at += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, key.data() + at, 8);
+    h = (h ^ word) * kMix;
+    h ^= h >> 32;
+  }
+  std::uint64_t rest = 0;
+  for (std::size_t k = at; k < key.size(); ++k)
+    rest = rest << 8 | static_cast<unsigned char>(key[k]);
+  h = (h ^ rest) * kMix;
+  return static_cast<std::uint32_t>(h ^ (h >> 32));
 }
 
 template <class KeyOf>

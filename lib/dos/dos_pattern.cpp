@@ -1,6 +1,8 @@
 // Wildcard matching and path text of the platform layer (see dos_pattern.h).
 #include "dos/dos_pattern.h"
 
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "dos/dos_unicode.h"
@@ -114,21 +116,47 @@ std::string dos_foldname(std::string_view name) {
   return folded;
 }
 
+namespace {
+
+// Lowers A-Z in the eight bytes of `word` at once and tells whether they are
+// all ASCII: the names of most listings are folded a byte at a time otherwise.
+bool lowerAsciiWord(std::uint64_t& word) {
+  constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+  const std::uint64_t low = word & ~kHigh;
+  // The high bit of each byte of `atLeastA` is set from 'A' on, that of
+  // `pastZ` after 'Z': no sum carries into the next byte.
+  const std::uint64_t atLeastA = low + 0x3f3f3f3f3f3f3f3fULL;
+  const std::uint64_t pastZ = low + 0x2525252525252525ULL;
+  const std::uint64_t upper = atLeastA & ~pastZ & ~word & kHigh;
+  word |= upper >> 2;
+  return (word & kHigh) == 0;
+}
+
+}  // namespace
+
 void dos_foldappend(std::string_view name, std::string& out) {
   const std::size_t start = out.size();
   out.append(name.data(), name.size());
   // Most names are ASCII, whose only case pairs are A-Z and a-z under
   // Unicode's folding too, as for a name that is no UTF-8: those fold in place.
   bool ascii = true;
-  for (std::size_t at = start; at < out.size(); ++at) {
-    ascii = ascii && static_cast<unsigned char>(out[at]) < 0x80;
-    out[at] = lowerAscii(out[at]);
+  char* text = &out[0];
+  std::size_t at = start;
+  for (; out.size() - at >= 8; at += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text + at, 8);
+    ascii = lowerAsciiWord(word) && ascii;
+    std::memcpy(text + at, &word, 8);
+  }
+  for (; at < out.size(); ++at) {
+    ascii = ascii && static_cast<unsigned char>(text[at]) < 0x80;
+    text[at] = lowerAscii(text[at]);
   }
   if (ascii || !utf8_valid(name)) return;
   out.resize(start);
   char32_t code;
-  for (std::size_t at = 0; at < name.size();) {
-    at += utf8_sequence(name, at, code);
+  for (std::size_t k = 0; k < name.size();) {
+    k += utf8_sequence(name, k, code);
     utf8_append(unicode_simplefold(code), out);
   }
 }

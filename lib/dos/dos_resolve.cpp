@@ -2,6 +2,8 @@
 // the pass (see dos_resolve.h).
 #include "dos/dos_resolve.h"
 
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <new>
 #include <vector>
@@ -63,6 +65,17 @@ std::shared_ptr<Listing> fileDirListing(std::string_view spelt) {
     r.listing = listing;
   }
   return listing;
+}
+
+// True when one of the eight bytes at `at` is a separator, "\\" or "/": a
+// byte equal to one of them leaves a zero byte in the word that it is
+// compared with, which the classic test of a word for a zero byte finds.
+bool holdsSeparator(const char* at) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ULL, kHigh = 0x8080808080808080ULL;
+  std::uint64_t word;
+  std::memcpy(&word, at, sizeof word);
+  const std::uint64_t back = word ^ (kOnes * '\\'), slash = word ^ (kOnes * '/');
+  return (((back - kOnes) & ~back) | ((slash - kOnes) & ~slash)) & kHigh;
 }
 
 // The length of the part of `key` that is no component: a drive, the root
@@ -141,6 +154,9 @@ void Resolved::pathOf(std::string& path) const {
 std::string_view lastname(std::string_view path) {
   const std::size_t drive = dos_drivelen(path);
   std::size_t cut = path.size();
+  // Eight bytes at a time back to the word that holds the last separator:
+  // the names of a pass are long, and every lookup of one begins here.
+  while (cut - drive >= 8 && !holdsSeparator(path.data() + cut - 8)) cut -= 8;
   while (cut > drive && !dos_issep(path[cut - 1])) --cut;
   return path.substr(cut);
 }

@@ -109,6 +109,7 @@ int listMatches(const std::string& dir, const std::string& pattern, Search& sear
   search.listing = listingof(resolved);
   const Listing& listing = *search.listing;
   if (listing.outcome() != Outcome::ok) return kPathNotFound;
+  search.items.reserve(listing.size() + 2);
   for (std::size_t k = 0; k < listing.size(); ++k)
     if (dos_namematch(pattern, listing.entry(k).name)) search.items.push_back(k);
   if (listing.isRoot()) return 0;

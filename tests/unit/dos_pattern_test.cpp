@@ -118,6 +118,13 @@ TEST(DosPattern, FoldsANameAsTheMatcherDoes) {
       {"\u00DF\u0130", "\u00DF\u0130"},    // no simple folding
       {"ABC\xFF\xC3\x89", "abc\xFF\xC3\x89"},  // no UTF-8: A-Z only
       {"", ""},
+      // Long names fold eight bytes at a time: the edges of A-Z in every
+      // place of a word and in the bytes after the last whole word.
+      {"@AZ[`az{@AZ[`az{@Z[", "@az[`az{@az[`az{@z["},
+      {"MODULE_A.CPYTHON-311.PYC", "module_a.cpython-311.pyc"},
+      {"LONGNAME\xC3\x89TAIL.TXT", "longname\xC3\xA9tail.txt"},  // UTF-8 after a word
+      {"ABCDEFGH\xFFIJ", "abcdefgh\xFFij"},                      // no UTF-8 after a word
+      {"\x80\xC1\xDA\xFF" "ABCDEFGH", "\x80\xC1\xDA\xFF" "abcdefgh"},  // high bytes stay
   };
   for (const Case& c : cases) EXPECT_EQ(dos_foldname(c.name), c.folded) << c.name;
 }
