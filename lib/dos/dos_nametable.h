@@ -77,9 +77,15 @@ inline std::uint32_t NameTable::hashOf(std::string_view key) {
     h = (h ^ word) * kMix;
     h ^= h >> 32;
   }
+  // The bytes after the last whole word: the last eight bytes of a long key
+  // (read again in part), one at a time in a short one.
   std::uint64_t rest = 0;
-  for (std::size_t k = at; k < key.size(); ++k)
-    rest = rest << 8 | static_cast<unsigned char>(key[k]);
+  if (at < key.size() && key.size() >= 8) {
+    std::memcpy(&rest, key.data() + key.size() - 8, 8);
+  } else {
+    for (std::size_t k = at; k < key.size(); ++k)
+      rest = rest << 8 | static_cast<unsigned char>(key[k]);
+  }
   h = (h ^ rest) * kMix;
   return static_cast<std::uint32_t>(h ^ (h >> 32));
 }

@@ -218,13 +218,16 @@ bool holdStandardStreams() noexcept {
 class PosixHost final : public Host {
  public:
   Outcome list(const std::string& dirPath, std::vector<HostEntry>& entries, bool& isRoot) override {
+    known_.valid = false;
     return readEntries(dirPath, entries, &isRoot);
   }
 
   HostStatus status(const std::string& path) override {
     HostStatus hs;
     struct stat st;
+    known_.valid = false;
     if (!at_.reach(path) || ::fstatat(at_.base(), at_.leaf(), &st, 0) != 0) return hs;
+    if (S_ISDIR(st.st_mode)) known_.take(path, st);
     hs.kind = kindOf(st.st_mode);
     hs.readOnly = (st.st_mode & S_IWUSR) == 0;
     hs.mtime = st.st_mtime;
@@ -246,6 +249,11 @@ class PosixHost final : public Host {
   }
 
   bool dirId(const std::string& dirPath, DirId& id) override {
+    if (known_.valid && known_.path == dirPath) {
+      known_.valid = false;
+      id = known_.id;
+      return true;
+    }
     struct stat st;
     if (!at_.reach(dirPath) || ::fstatat(at_.base(), at_.leaf(), &st, 0) != 0 ||
         !S_ISDIR(st.st_mode))
@@ -329,9 +337,25 @@ class PosixHost final : public Host {
     return err != 0 ? failureOf(err) : Outcome::ok;
   }
 
+  // The identity of the directory whose status was asked last, until another
+  // status or listing: the tree walk asks each folder's status and then its
+  // identity, which the one system call answers both.
+  struct KnownDir {
+    std::string path;
+    DirId id;
+    bool valid = false;
+    void take(const std::string& p, const struct stat& st) {
+      path.assign(p);
+      id.volume = static_cast<std::uint64_t>(st.st_dev);
+      id.node = static_cast<std::uint64_t>(st.st_ino);
+      valid = true;
+    }
+  };
+
   // Reused, so that asking about the files of a pair takes no memory; the
   // comparing thread's alone, the thread that made the host.
   At at_;
+  KnownDir known_;
   const std::thread::id owner_ = std::this_thread::get_id();
 };
 

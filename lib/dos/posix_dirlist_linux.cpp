@@ -26,7 +26,7 @@ constexpr std::size_t kNameAt = offsetof(KernelEntry, d_type) + 1;
 
 // Room for the records of a few hundred entries per call. The buffer is kept,
 // so that listing takes no memory for it: only the comparing thread lists.
-constexpr std::size_t kRecords = 32 * 1024;
+constexpr std::size_t kRecords = std::size_t{32} * 1024;
 
 // Appends the entries of `size` bytes of records in `buf`.
 void takeRecords(const char* buf, std::size_t size, std::vector<HostEntry>& entries) {
@@ -39,11 +39,8 @@ void takeRecords(const char* buf, std::size_t size, std::vector<HostEntry>& entr
     at += head.d_reclen;
     const std::string_view n(name, length);
     if (dos_isdotentry(n)) continue;
-    entries.emplace_back();
-    HostEntry& entry = entries.back();
-    entry.name.assign(name, length);
-    entry.kind = kindOfListing(head.d_type);
-    entry.hidden = posixHiddenName(n);
+    entries.push_back(HostEntry{std::string(n), std::string(), kindOfListing(head.d_type),
+                                posixHiddenName(n), false});
   }
 }
 

@@ -16,8 +16,8 @@ TEST(DosResolve, TakesTheNameAfterTheLastSeparator) {
       {"a\\b/c.txt", "c.txt"},
       {"a/b\\c.txt", "c.txt"},
       {"a\\longer_than_eight/x", "x"},
-      {"\\12345678", "12345678"},          // the separator just before a word
-      {"1234567\\12345678", "12345678"},   // and at its end
+      {"\\12345678", "12345678"},         // the separator just before a word
+      {"1234567\\12345678", "12345678"},  // and at its end
       {"12345678\\", ""},
       {"d:12345678901234567", "12345678901234567"},  // a drive, no separator
       {"d:\\x", "x"},
