@@ -78,6 +78,75 @@ bool holdsSeparator(const char* at) {
   return (((back - kOnes) & ~back) | ((slash - kOnes) & ~slash)) & kHigh;
 }
 
+// The files of the pairs that the pass announced and has not compared yet,
+// with what they resolved to: the comparison of a pair looks each of them up
+// again, to see that it is listed and to open it. Two places a pair, in the
+// order announced; the pass compares them in that order, so a lookup looks at
+// the oldest pair and the one after it, and reaching the one after lets go
+// of the oldest. Full, it takes no more pairs; whatever it cannot answer is
+// resolved afresh, to the same entry, as the listings of a pass do not
+// change. Only entries of listings that were read are kept: a directory that
+// could not be listed gains entries as they are asked for, which moves them.
+class AnnouncedPairs {
+ public:
+  void add(std::string_view file1, const Resolved& r1, std::string_view file2, const Resolved& r2) {
+    if (count_ == kPairs) return;
+    if (places_.empty()) places_.resize(2 * kPairs);
+    const std::size_t at = 2 * ((head_ + count_) % kPairs);
+    keep(places_[at], file1, r1);
+    keep(places_[at + 1], file2, r2);
+    ++count_;
+  }
+
+  bool find(std::string_view path, Resolved& out) {
+    for (std::size_t pair = 0; pair < 2 && pair < count_; ++pair) {
+      const std::size_t at = 2 * ((head_ + pair) % kPairs);
+      for (std::size_t k = at; k < at + 2; ++k) {
+        const Place& p = places_[k];
+        if (!p.kept || p.path.size() != path.size() || p.path.compare(path) != 0) continue;
+        out = p.resolved;
+        if (pair == 1) dropOldest();
+        return true;
+      }
+    }
+    return false;
+  }
+
+  void clear() {
+    while (count_ > 0) dropOldest();
+    head_ = 0;
+  }
+
+ private:
+  static constexpr std::size_t kPairs = 1024;
+  struct Place {
+    std::string path;
+    Resolved resolved;
+    bool kept = false;
+  };
+
+  static void keep(Place& p, std::string_view path, const Resolved& r) {
+    p.kept = !r.listing || r.listing->outcome() == Outcome::ok;
+    if (!p.kept) return;
+    p.path.assign(path.data(), path.size());
+    p.resolved = r;
+  }
+
+  void dropOldest() {
+    const std::size_t at = 2 * head_;
+    for (std::size_t k = at; k < at + 2; ++k) {
+      places_[k].kept = false;
+      places_[k].resolved.listing.reset();
+    }
+    head_ = (head_ + 1) % kPairs;
+    --count_;
+  }
+
+  std::vector<Place> places_;
+  std::size_t head_ = 0, count_ = 0;
+};
+AnnouncedPairs announced;
+
 // The length of the part of `key` that is no component: a drive, the root
 // after it, or the "\\server\share\" of a network path.
 std::size_t baseLength(std::string_view key) {
@@ -205,9 +274,10 @@ std::shared_ptr<Listing> listingof(const std::string& dir) {
   return listing;
 }
 
-bool resolvefile(std::string_view path, Resolved& out) {
-  // Looking up the files of a pair takes no memory once the pass has listed
-  // their directories.
+namespace {
+
+// resolvefile, without the pairs announced.
+bool resolveAfresh(std::string_view path, Resolved& out) {
   out.index = Listing::npos;
   const std::string_view name = lastname(path);
   if (name.empty() || dos_isdotentry(name)) {
@@ -220,9 +290,25 @@ bool resolvefile(std::string_view path, Resolved& out) {
   return out.index != Listing::npos;
 }
 
+}  // namespace
+
+bool resolvefile(std::string_view path, Resolved& out) {
+  // Looking up the files of a pair takes no memory once the pass has listed
+  // their directories.
+  if (passOpen && announced.find(path, out)) return out.index != Listing::npos;
+  return resolveAfresh(path, out);
+}
+
+void announcepair(std::string_view file1, std::string_view file2, Resolved found[2]) {
+  resolveAfresh(file1, found[0]);
+  resolveAfresh(file2, found[1]);
+  if (passOpen) announced.add(file1, found[0], file2, found[1]);
+}
+
 void beginpass(const char* dir1, const char* dir2) {
   if (!passOpen) endpass();
   forgetRecent();
+  announced.clear();
   passOpen = true;
   std::string ways[2];
   const char* dirs[2] = {dir1, dir2};
@@ -250,6 +336,7 @@ void beginpass(const char* dir1, const char* dir2) {
 void endpass() {
   passOpen = false;
   forgetRecent();
+  announced.clear();
   resolutions.clear();
   listings.clear();
 }

@@ -46,4 +46,9 @@ std::shared_ptr<Listing> listingof(const std::string& dir);
 /// `out.listing` is then the listing of its directory when that resolved.
 bool resolvefile(std::string_view path, Resolved& out);
 
+/// Resolves the files of a pair that the pass will compare after the pairs
+/// announced before it (what resolvefile finds, into `found`), and keeps what
+/// they resolved to for the lookups of that comparison.
+void announcepair(std::string_view file1, std::string_view file2, Resolved found[2]);
+
 }  // namespace dos

@@ -286,10 +286,14 @@ bool listedfile(const char* path) {
 void willcompare(const char* file1, const char* file2) {
   // Static: the strings keep their room, so that announcing a pair costs no
   // allocation.
-  static std::string buffer, resolved[2];
-  const char* files[2] = {file1, file2};
-  for (int k = 0; k < 2; ++k)
-    if (!regularFile(inBuffer(buffer, files[k]), resolved[k])) return;
+  static std::string resolved[2];
+  Resolved found[2];
+  announcepair(file1 != nullptr ? file1 : "", file2 != nullptr ? file2 : "", found);
+  for (int k = 0; k < 2; ++k) {
+    if (found[k].index == Listing::npos || found[k].listing->kind(found[k].index) != Kind::regular)
+      return;
+    found[k].pathOf(resolved[k]);
+  }
   for (const std::string& path : resolved) host().willRead(path);
 }
 
