@@ -372,6 +372,7 @@ ReadAhead::Limits readAheadLimits() {
   ReadAhead::Limits limits;
 #ifndef ZARN_NO_READAHEAD
   limits.readers = readersFor(coresOfProcess());
+  limits.diskReaders = diskReadersFor(coresOfProcess());
 #endif
   return limits;
 }

@@ -39,6 +39,14 @@ namespace {
 
 // Readers beyond this many only contend for the same directories.
 constexpr unsigned kMostReaders = 8;
+// Reading from the disk, a reader mostly waits: this many keep it busy.
+constexpr unsigned kDiskReaders = 16;
+// A file read in this long came from memory; one that took longer waited for
+// the disk, or for a core. Reads wait for the disk once kSlowReads files have
+// taken that long, and at least one in kSlowShare.
+constexpr std::chrono::microseconds kDiskRead{200};
+constexpr std::uint64_t kSlowReads = 8;
+constexpr std::uint64_t kSlowShare = 4;
 // A sleeping reader is woken once this many files wait for it: a wake costs the
 // waker a system call, and a reader once awake takes all there is.
 constexpr std::uint64_t kBatch = 8;
@@ -56,6 +64,7 @@ constexpr int kOwnHandles = INT_MAX - (1 << 20);
 }  // namespace
 
 unsigned readersFor(unsigned cores) { return cores <= 1 ? 0 : std::min(cores - 1, kMostReaders); }
+unsigned diskReadersFor(unsigned cores) { return cores <= 1 ? 0 : kDiskReaders; }
 
 struct ReadAhead::State {
   // A hint's word: its number in the run times kStages, plus its stage.
@@ -106,6 +115,7 @@ struct ReadAhead::State {
   std::atomic<unsigned> busy{0};       ///< readers reading a file
   std::atomic<bool> awaited{false};    ///< the comparison waits for a reader
   std::atomic<bool> stopping{false};
+  std::atomic<std::uint64_t> reads{0}, slowReads{0};  ///< files the readers read, and slowly
   // The comparison's alone.
   std::vector<Claim> claims;
   std::vector<std::thread> threads;
@@ -126,6 +136,15 @@ struct ReadAhead::State {
   }
   /// One past the last hint a reader may take.
   std::uint64_t limit() const { return std::min(tail.load(), head.load() + limits.files); }
+  unsigned mostReaders() const { return std::max(limits.readers, limits.diskReaders); }
+  /// The readers that may run now: more once a good share of the files took
+  /// the readers as long as the disk does.
+  unsigned allowed() const {
+    const std::uint64_t slow = slowReads.load(std::memory_order_relaxed);
+    const bool disk =
+        slow >= kSlowReads && slow * kSlowShare >= reads.load(std::memory_order_relaxed);
+    return disk ? mostReaders() : limits.readers;
+  }
   /// The hints within reach that no reader has taken.
   std::uint64_t waiting() const {
     const std::uint64_t l = limit(), t = std::max(take.load(), head.load());
@@ -161,7 +180,7 @@ bool ReadAhead::State::start() {
   try {
     if (!ring) ring.reset(new Hint[limits.hints]);
     claims.reserve(limits.files);
-    threads.reserve(limits.readers);
+    threads.reserve(mostReaders());
   } catch (const std::bad_alloc&) {
     return false;
   }
@@ -207,6 +226,7 @@ void ReadAhead::State::stop() {
     h.word = word(seq, gone);
   }
   head = take = tail.load();
+  reads = slowReads = 0;
   std::free(block);
   block = nullptr;
   stopping = false;
@@ -272,7 +292,12 @@ void ReadAhead::State::reader(unsigned index) {
     // More than one reader's share waits: wake another to take it.
     if (waiting() >= kBatch) wake();
     Hint& h = at(seq);
-    finish(h, seq, readOne(h, seq));
+    const auto start = std::chrono::steady_clock::now();
+    const bool opened = readOne(h, seq);
+    if (std::chrono::steady_clock::now() - start >= kDiskRead)
+      slowReads.fetch_add(1, std::memory_order_relaxed);
+    reads.fetch_add(1, std::memory_order_relaxed);
+    finish(h, seq, opened);
     busy.fetch_sub(1);
   }
 }
@@ -352,7 +377,7 @@ void ReadAhead::State::moreWork() {
   }
   if (waiting() < kBatch) return;
   if (sleepers.load() == 0) {
-    if (threads.size() < limits.readers) spawn();
+    if (threads.size() < allowed()) spawn();
     return;
   }
   wake();

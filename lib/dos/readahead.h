@@ -31,6 +31,10 @@ class ReadAhead final : public Host {
   /// the bytes of each file that are read before it is opened.
   struct Limits {
     unsigned readers = 0;    ///< 0: a plain pass-through to the host
+    /// Readers once reads are seen to wait for the disk, where a reader
+    /// waits far more than it works and more requests at once serve it
+    /// better; never fewer than `readers`.
+    unsigned diskReaders = 0;
     std::size_t files = 64;  ///< buffers, one per file read ahead
     std::size_t block = std::size_t(64) * 1024;
     std::size_t hints = 4096;  ///< hints kept before any is read; more are dropped
@@ -73,5 +77,7 @@ class ReadAhead final : public Host {
 /// The readers that suit a machine of `cores` cores: none on one core, where
 /// they could only take turns with the comparison.
 unsigned readersFor(unsigned cores);
+/// The readers that suit it while reads wait for the disk.
+unsigned diskReadersFor(unsigned cores);
 
 }  // namespace dos

@@ -324,4 +324,29 @@ TEST_F(ReadAheadRun, GivesTheSameReportsOnASlowDisk) {
   }
 }
 
+// Where the files come from the disk, a reader mostly waits: the pool grows
+// past the readers that suit the cores, to the readers that suit the disk.
+TEST_F(ReadAheadRun, GrowsThePoolWhenReadsWaitForTheDisk) {
+  const std::vector<const char*> args = {"/S", "/Q3", "a", "b"};
+  dos::FakeHost plainFake;
+  trees(plainFake);
+  std::vector<std::string> plainOpened;
+  const faketest::Pass plain = runOver(plainFake, plainFake, args, plainOpened);
+  dos::FakeHost readFake;
+  trees(readFake);
+  readFake.cold = true;
+  dos::ReadAhead::Limits l = limits(2, 64, 512);
+  l.diskReaders = 6;
+  l.hints = 256;
+  dos::ReadAhead ahead(readFake, l);
+  std::vector<std::string> readOpened;
+  const faketest::Pass read = runOver(ahead, readFake, args, readOpened);
+  EXPECT_GT(ahead.readersStarted(), 2u);
+  EXPECT_LE(ahead.readersStarted(), 6u);
+  EXPECT_EQ(read.out, plain.out);
+  EXPECT_EQ(read.err, plain.err);
+  EXPECT_EQ(read.result, plain.result);
+  EXPECT_EQ(readOpened, plainOpened);
+}
+
 }  // namespace
