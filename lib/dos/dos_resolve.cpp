@@ -186,12 +186,12 @@ bool resolveLast(const std::string& key, std::string& resolved) {
   std::size_t start = end;
   while (start > base && !dos_issep(key[start - 1])) --start;
   const std::string parent = key.substr(0, start);
-  const std::string last = key.substr(start, end - start);
+  const std::string_view last = std::string_view(key).substr(start, end - start);
   std::string parentDir;
   if (last.empty()) return resolvedir(parent, resolved);  // a doubled separator
   if (dos_isdotentry(last)) {
     if (!resolvedir(parent, parentDir)) return false;
-    resolved = parentDir + last + '\\';
+    resolved.assign(parentDir).append(last.data(), last.size()).push_back('\\');
     return true;
   }
   if (!listedInPass(parent, parentDir)) {
@@ -205,7 +205,7 @@ bool resolveLast(const std::string& key, std::string& resolved) {
   const std::shared_ptr<Listing> listing = listingof(parentDir);
   const std::size_t k = listing->find(last);
   if (k == Listing::npos || listing->kind(k) != Kind::directory) return false;
-  resolved = parentDir + listing->entry(k).name + '\\';
+  resolved.assign(parentDir).append(listing->entry(k).name).push_back('\\');
   return true;
 }
 
@@ -310,14 +310,19 @@ void beginpass(const char* dir1, const char* dir2) {
   forgetRecent();
   announced.clear();
   passOpen = true;
-  std::string ways[2];
+  // Static: the pass begins for each directory of a walk, and its strings
+  // keep their room from one to the next.
+  static std::string ways[2];
+  static std::vector<const std::string*> kept;
   const char* dirs[2] = {dir1, dir2};
-  for (int k = 0; k < 2; ++k)
+  for (int k = 0; k < 2; ++k) {
+    ways[k].clear();
     if (dirs[k] != nullptr) dirkey(dirs[k], ways[k]);
-  const auto keep = [&ways](const std::string& key) {
+  }
+  const auto keep = [](const std::string& key) {
     return onTheWay(key, ways[0]) || onTheWay(key, ways[1]);
   };
-  std::vector<const std::string*> kept;
+  kept.clear();
   for (auto it = resolutions.begin(); it != resolutions.end();) {
     if (!keep(it->first)) {
       it = resolutions.erase(it);

@@ -103,7 +103,8 @@ int findByName(const std::string& pattern, const std::string& last, unsigned att
 // The entries of `dir` that match `pattern`, in byte order of their names, with
 // "." and ".." as every directory but a root has them.
 int listMatches(const std::string& dir, const std::string& pattern, Search& search) {
-  std::string key, resolved;
+  // Static: every directory is searched, and the strings keep their room.
+  static std::string key, resolved;
   dirkey(dir, key);
   if (!resolvedir(key, resolved)) return kPathNotFound;
   search.listing = listingof(resolved);
@@ -231,7 +232,9 @@ int _dos_stat(const char* path, stat_t* st) {
 }
 
 bool dirid(const char* path, DirId& id) {
-  std::string buffer, key, dir;
+  // Static: the walk asks it of every directory, and the strings keep their
+  // room.
+  static std::string buffer, key, dir;
   dirkey(inBuffer(buffer, path), key);
   return resolvedir(key, dir) && host().dirId(hostdir(dir, buffer), id);
 }
