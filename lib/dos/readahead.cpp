@@ -41,10 +41,11 @@ namespace {
 constexpr unsigned kMostReaders = 8;
 // Reading from the disk, a reader mostly waits: this many keep it busy.
 constexpr unsigned kDiskReaders = 16;
-// A file read in this long came from memory; one that took longer waited for
-// the disk, or for a core. Reads wait for the disk once kSlowReads files have
-// taken that long, and at least one in kSlowShare.
-constexpr std::chrono::microseconds kDiskRead{200};
+// A small file is opened and read from memory in a few microseconds; from a
+// disk, even a fast one (a virtual disk the host caches), in 50 or more. A
+// reader that took longer waited for the disk, or for a core. Reads wait for
+// the disk once kSlowReads files have taken that long, and one in kSlowShare.
+constexpr std::chrono::microseconds kDiskRead{40};
 constexpr std::uint64_t kSlowReads = 8;
 constexpr std::uint64_t kSlowShare = 4;
 // A sleeping reader is woken once this many files wait for it: a wake costs the
