@@ -48,6 +48,8 @@ constexpr unsigned kDiskReaders = 16;
 constexpr std::chrono::microseconds kDiskRead{40};
 constexpr std::uint64_t kSlowReads = 8;
 constexpr std::uint64_t kSlowShare = 4;
+// The files of one pair.
+constexpr std::uint64_t kPair = 2;
 // A sleeping reader is woken once this many files wait for it: a wake costs the
 // waker a system call, and a reader once awake takes all there is.
 constexpr std::uint64_t kBatch = 8;
@@ -370,10 +372,13 @@ void ReadAhead::State::wake() {
 }
 
 // The comparison made work for the readers (a hint, or room in reach): a batch
-// of it wakes a reader, or starts one while every reader is busy.
+// of it wakes a reader, or starts one while every reader is busy. The first
+// starts once more than a pair waits: the comparison opens a lone pair at
+// once, and reading it ahead would only change when it is read (a file that
+// grows, as the run's own debug log does, would be compared at another size).
 void ReadAhead::State::moreWork() {
   if (threads.empty()) {
-    spawn();
+    if (waiting() > kPair) spawn();
     return;
   }
   if (waiting() < kBatch) return;

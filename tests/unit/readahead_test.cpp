@@ -218,9 +218,13 @@ TEST(ReadAhead, GivesUpWhatTheComparisonWentPastAndCanRunAgain) {
   EXPECT_EQ(fake.timesOpened("w/b"), 2u);
   ahead.endRun();
   EXPECT_EQ(fake.openHandles(), 0u);
-  // A new run starts its readers again.
+  // A new run starts its readers again, once more than a pair waits.
   fake.file("/w/a", "new\n");
   ahead.willRead("w/a");
+  ahead.willRead("w/b");
+  ahead.settle();
+  EXPECT_EQ(fake.timesOpened("w/a"), 1u);
+  ahead.willRead("w/c");
   ahead.settle();
   EXPECT_EQ(fake.timesOpened("w/a"), 2u);
   EXPECT_EQ(readThrough(ahead, "w/a"), "new\n");
