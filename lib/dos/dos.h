@@ -97,6 +97,12 @@ bool listedfile(const char* path);
 Outcome openread(const char* path, OpenMode mode, OpenFile& file);
 /// Reads up to `size` bytes: the count read, 0 at end of file, -1 on an error.
 std::int64_t readfile(int handle, void* buf, std::size_t size);
+/// Begins to read up to `size` bytes into `buf` on another core, as readfile
+/// would; readwait gives the count. Until then `buf` and the handle are left
+/// alone. False when the host cannot: the caller reads itself.
+bool readlater(int handle, void* buf, std::size_t size);
+/// Waits for the read that readlater began: what readfile would have returned.
+std::int64_t readwait(int handle);
 /// Closes a handle from openread.
 void closefile(int handle);
 

@@ -64,6 +64,15 @@ class Host {
   virtual Outcome openFile(const std::string& path, OpenMode mode, OpenFile& file) = 0;
   /// Reads up to `size` bytes: the count read, 0 at the end, -1 on an error.
   virtual std::int64_t readFile(int handle, void* buf, std::size_t size) = 0;
+  /// Begins to read up to `size` bytes of `handle` into `buf` on another
+  /// thread, as readFile would, while the caller goes on; readWait gives the
+  /// count. Until then the caller leaves `buf` and the handle alone, and each
+  /// readLater is followed by its readWait. False when this host cannot: the
+  /// caller reads itself.
+  virtual bool readLater(int /*handle*/, void* /*buf*/, std::size_t /*size*/) { return false; }
+  /// Waits for the read that readLater began on `handle`: what readFile would
+  /// have returned; -1 when no read was begun.
+  virtual std::int64_t readWait(int /*handle*/) { return -1; }
   virtual void closeFile(int handle) = 0;
   /// Opens `path` to append text (the debug log); null when it cannot.
   virtual std::FILE* openAppend(const std::string& path) = 0;

@@ -304,6 +304,12 @@ std::int64_t readfile(int handle, void* buf, std::size_t size) {
   return host().readFile(handle, buf, size);
 }
 
+bool readlater(int handle, void* buf, std::size_t size) {
+  return host().readLater(handle, buf, size);
+}
+
+std::int64_t readwait(int handle) { return host().readWait(handle); }
+
 void closefile(int handle) {
   if (handle >= 0) host().closeFile(handle);
 }

@@ -2,8 +2,9 @@
 // into "/", a drive prefix names the one file system ("d:\x" is "/x", "d:x" is
 // "x"). A path longer than the host takes in one call is reached from the handle
 // of a directory on its way, so that no depth is too deep. Files are opened,
-// read and closed from any thread, so that the read-ahead (readahead.cpp),
-// which decorates this host, opens them on other cores.
+// read and closed from any thread, so that the read-ahead (readahead.cpp) and
+// the stream reader (stream_reader.cpp), which decorate this host, open
+// and read them on other cores.
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -25,6 +26,7 @@
 #include "dos/dos_pattern.h"
 #include "dos/posix_dirlist.h"
 #include "dos/readahead.h"
+#include "dos/stream_reader.h"
 
 namespace dos {
 namespace {
@@ -381,7 +383,9 @@ ReadAhead::Limits readAheadLimits() {
 
 Host& nativeHost() {
   static PosixHost host;
-  static ReadAhead ahead(host, readAheadLimits());
+  // One core would only take turns between the reading and the comparison.
+  static StreamReader stream(host, coresOfProcess() > 1);
+  static ReadAhead ahead(stream, readAheadLimits());
   return ahead;
 }
 

@@ -496,6 +496,7 @@ void ReadAhead::endRun() {
   State& s = *state_;
   if (s.started) s.stop();
   s.started = s.refused = false;
+  inner_.endRun();
 }
 
 std::size_t ReadAhead::readersStarted() const { return state_->spawned; }
@@ -599,5 +600,14 @@ bool ReadAhead::fullPath(const std::string& path, std::string& full) {
 }
 bool ReadAhead::isTerminal(int fd) { return inner_.isTerminal(fd); }
 long ReadAhead::clockMs() { return inner_.clockMs(); }
+
+// A file read ahead hands out the bytes it holds first (and one read whole
+// has no handle of the host's): only once its claim is let go may the inner
+// host read it on another thread.
+bool ReadAhead::readLater(int handle, void* buf, std::size_t size) {
+  if (!state_->claims.empty() && state_->claimOf(handle) != nullptr) return false;
+  return inner_.readLater(handle, buf, size);
+}
+std::int64_t ReadAhead::readWait(int handle) { return inner_.readWait(handle); }
 
 }  // namespace dos

@@ -78,6 +78,11 @@ FIXTURE = {
     "right_directory_tree/a.txt": "right\n",
     "right_directory_tree/b.md": "same\n",
 }
+# Two files longer than both wide read areas of a long file (1 MiB each), so
+# that they are read a block ahead, with one line changed past the first block.
+LONG_LINES = ["line %07d\n" % k for k in range(200000)]
+FIXTURE["long1"] = "".join(LONG_LINES)
+FIXTURE["long2"] = "".join(LONG_LINES[:100000] + ["changed\n"] + LONG_LINES[100001:])
 
 
 @dataclass
@@ -91,6 +96,8 @@ class Case:
 CASES = [
     Case("text pair", ["one", "two"]),
     Case("/R pair", ["/R", "one", "two"]),
+    # The wide areas and the stream reader's thread are had at the first long file.
+    Case("long text pair, read a block ahead", ["long1", "long2"]),
     Case("/S group with missing counterparts", ["/S", "/1", "/C3", "d1/*.txt", "*.md", "d2"]),
     Case("/D log to a file", ["/Dlog", "one", "two"]),
     Case("QEL_ZARN options", ["one", "two"], env={"QEL_ZARN": "/L5 /W80 /1 /N: /B"}),

@@ -1,0 +1,169 @@
+// Stream reader (see stream_reader.h). Requests wait in a small fixed table,
+// so that asking for a read takes no memory; the thread reads the oldest one
+// with the inner host's readFile. While the comparison waits for a request, it
+// reads one that the thread has not begun itself: waiting would leave its core
+// idle while the other one copies, and the copy is most of the cost.
+#include "dos/stream_reader.h"
+
+#include <pthread.h>
+#include <signal.h>
+
+#include <new>
+#include <system_error>
+
+namespace dos {
+
+StreamReader::StreamReader(Host& inner, bool threaded) : inner_(inner), threaded_(threaded) {}
+
+StreamReader::~StreamReader() { stop(); }
+
+void StreamReader::endRun() {
+  stop();
+  refused_ = false;
+  inner_.endRun();
+}
+
+// Starts the thread with every signal blocked, so that signals (a closed pipe,
+// Ctrl-C) stay with the comparing thread. False when it cannot start.
+bool StreamReader::start() {
+  sigset_t all, old;
+  ::sigfillset(&all);
+  ::pthread_sigmask(SIG_SETMASK, &all, &old);
+  bool started = true;
+  try {
+    thread_ = std::thread(&StreamReader::run, this);
+    ++spawned_;
+  } catch (const std::system_error&) {
+    started = false;
+  } catch (const std::bad_alloc&) {
+    started = false;
+  }
+  ::pthread_sigmask(SIG_SETMASK, &old, nullptr);
+  return started;
+}
+
+// Joins the thread once the read it is doing is done. Requests it had not
+// begun stay queued: their readWait reads them.
+void StreamReader::stop() {
+  if (!started_) return;
+  {
+    std::lock_guard<std::mutex> hold(lock_);
+    stopping_ = true;
+  }
+  work_.notify_one();
+  thread_.join();
+  stopping_ = false;
+  started_ = false;
+}
+
+std::size_t StreamReader::readsPending() {
+  std::lock_guard<std::mutex> hold(lock_);
+  std::size_t n = 0;
+  for (const Request& r : requests_) n += r.stage != Stage::none ? 1 : 0;
+  return n;
+}
+
+StreamReader::Request* StreamReader::oldestQueued() {
+  Request* oldest = nullptr;
+  for (Request& r : requests_)
+    if (r.stage == Stage::queued && (oldest == nullptr || r.order < oldest->order)) oldest = &r;
+  return oldest;
+}
+
+StreamReader::Request* StreamReader::requestOf(int handle) {
+  for (Request& r : requests_)
+    if (r.stage != Stage::none && r.handle == handle) return &r;
+  return nullptr;
+}
+
+void StreamReader::run() {
+  std::unique_lock<std::mutex> hold(lock_);
+  for (;;) {
+    Request* r = nullptr;
+    while (!stopping_ && (r = oldestQueued()) == nullptr) {
+      idle_ = true;
+      work_.wait(hold);
+      idle_ = false;
+    }
+    if (stopping_) return;
+    r->stage = Stage::reading;
+    hold.unlock();
+    const std::int64_t n = inner_.readFile(r->handle, r->buf, r->size);
+    hold.lock();
+    r->result = n;
+    r->stage = Stage::done;
+    if (waiting_) done_.notify_one();
+  }
+}
+
+bool StreamReader::readLater(int handle, void* buf, std::size_t size) {
+  if (!threaded_ || refused_) return false;
+  if (!started_) {
+    started_ = start();
+    refused_ = !started_;
+    if (!started_) return false;
+  }
+  std::lock_guard<std::mutex> hold(lock_);
+  for (Request& r : requests_) {
+    if (r.stage != Stage::none) continue;
+    r.handle = handle;
+    r.buf = buf;
+    r.size = size;
+    r.order = asked_++;
+    r.stage = Stage::queued;
+    if (idle_) work_.notify_one();
+    return true;
+  }
+  return false;
+}
+
+// The comparison reads a queued request itself rather than wait: its own, when
+// the thread has not begun it, or another while the thread reads this one.
+std::int64_t StreamReader::readWait(int handle) {
+  std::unique_lock<std::mutex> hold(lock_);
+  Request* r = requestOf(handle);
+  if (r == nullptr) return -1;
+  while (r->stage != Stage::done) {
+    Request* own = r->stage == Stage::queued ? r : oldestQueued();
+    if (own == nullptr) {
+      waiting_ = true;
+      done_.wait(hold);
+      waiting_ = false;
+      continue;
+    }
+    own->stage = Stage::reading;
+    hold.unlock();
+    const std::int64_t n = inner_.readFile(own->handle, own->buf, own->size);
+    hold.lock();
+    own->result = n;
+    own->stage = Stage::done;
+    ++takenBack_;
+  }
+  r->stage = Stage::none;
+  return r->result;
+}
+
+Outcome StreamReader::list(const std::string& dir, std::vector<HostEntry>& entries, bool& isRoot) {
+  return inner_.list(dir, entries, isRoot);
+}
+HostStatus StreamReader::status(const std::string& path) { return inner_.status(path); }
+bool StreamReader::ownName(const std::string& dir, std::string& name) {
+  return inner_.ownName(dir, name);
+}
+bool StreamReader::dirId(const std::string& dir, DirId& id) { return inner_.dirId(dir, id); }
+Outcome StreamReader::openFile(const std::string& path, OpenMode mode, OpenFile& file) {
+  return inner_.openFile(path, mode, file);
+}
+std::int64_t StreamReader::readFile(int handle, void* buf, std::size_t size) {
+  return inner_.readFile(handle, buf, size);
+}
+void StreamReader::closeFile(int handle) { inner_.closeFile(handle); }
+std::FILE* StreamReader::openAppend(const std::string& path) { return inner_.openAppend(path); }
+bool StreamReader::fullPath(const std::string& path, std::string& full) {
+  return inner_.fullPath(path, full);
+}
+bool StreamReader::isTerminal(int fd) { return inner_.isTerminal(fd); }
+long StreamReader::clockMs() { return inner_.clockMs(); }
+void StreamReader::willRead(const std::string& path) { inner_.willRead(path); }
+
+}  // namespace dos

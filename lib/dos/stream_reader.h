@@ -1,0 +1,93 @@
+// Stream reader: a host that decorates another one and performs readLater on a
+// thread of its own, so that the next block of a long file is copied on
+// another core while the comparison works on the block before it. Every other
+// call goes to the inner host unchanged.
+//
+// Its one thread starts at the first readLater of a run, is woken by work
+// (a read asked for, the stop), never by a clock, runs with every signal
+// blocked, and is stopped and joined by endRun() and by its destructor. Every
+// call but the thread's own comes from one thread, the comparison's.
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "dos/dos_host.h"
+
+namespace dos {
+
+class StreamReader final : public Host {
+ public:
+  /// Decorates `inner`, whose readFile must allow calls from another thread
+  /// beside its other calls; `threaded` false: it never reads later (one core).
+  StreamReader(Host& inner, bool threaded);
+  ~StreamReader() override;
+  StreamReader(const StreamReader&) = delete;
+  StreamReader& operator=(const StreamReader&) = delete;
+
+  /// The threads started so far, over every run: for tests.
+  std::size_t threadsStarted() const { return spawned_; }
+  /// The reads that the comparison took back and did itself: for tests.
+  std::size_t readsTakenBack() const { return takenBack_; }
+  /// The reads begun and not yet waited for: for tests.
+  std::size_t readsPending();
+
+  bool readLater(int handle, void* buf, std::size_t size) override;
+  std::int64_t readWait(int handle) override;
+  void endRun() override;
+
+  Outcome list(const std::string& dir, std::vector<HostEntry>& entries, bool& isRoot) override;
+  HostStatus status(const std::string& path) override;
+  bool ownName(const std::string& dir, std::string& name) override;
+  bool dirId(const std::string& dir, DirId& id) override;
+  Outcome openFile(const std::string& path, OpenMode mode, OpenFile& file) override;
+  std::int64_t readFile(int handle, void* buf, std::size_t size) override;
+  void closeFile(int handle) override;
+  std::FILE* openAppend(const std::string& path) override;
+  bool fullPath(const std::string& path, std::string& full) override;
+  bool isTerminal(int fd) override;
+  long clockMs() override;
+  void willRead(const std::string& path) override;
+
+ private:
+  enum class Stage : unsigned char { none, queued, reading, done };
+  struct Request {
+    int handle = -1;
+    void* buf = nullptr;
+    std::size_t size = 0;
+    Stage stage = Stage::none;
+    std::uint64_t order = 0;  ///< requests are read in the order they came
+    std::int64_t result = 0;
+  };
+  /// Requests at a time: one per file being compared, with room to spare.
+  static constexpr std::size_t kRequests = 4;
+
+  bool start();
+  void stop();
+  void run();
+  Request* oldestQueued();
+  Request* requestOf(int handle);
+
+  Host& inner_;
+  const bool threaded_;
+  std::mutex lock_;
+  std::condition_variable work_;  ///< the thread: a request, or the stop
+  std::condition_variable done_;  ///< the comparison: a request is done
+  Request requests_[kRequests];
+  std::uint64_t asked_ = 0;  ///< requests so far, for their order
+  bool idle_ = false;        ///< the thread waits for work
+  bool waiting_ = false;     ///< the comparison waits for a request
+  bool stopping_ = false;
+  std::thread thread_;
+  bool started_ = false;  ///< the thread of this run runs
+  bool refused_ = false;  ///< it could not start: this run reads in place
+  std::size_t spawned_ = 0;
+  std::size_t takenBack_ = 0;
+};
+
+}  // namespace dos

@@ -1,0 +1,224 @@
+// The stream reader over the in-memory host: a read begun with readLater gives
+// what readFile gives, also when the file grows, shrinks or fails between two
+// reads; its thread starts at the first such read of a run and is joined at
+// the end of it; and whole compares of long files, which read a block ahead,
+// give the same reports and exit codes as without it.
+#include "dos/stream_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "dos/dos.h"
+#include "dos/host_fake.h"
+#include "fake_tree.h"
+
+namespace {
+
+// 1 MiB and its multiples are where the reads of a long file end.
+constexpr std::size_t kArea = std::size_t{1} << 20;
+
+// Lines of `count` bytes numbered from `first`, so that any shift shows.
+std::string lines(int first, int count) {
+  std::string text;
+  for (int k = first; k < first + count; ++k) text += "line " + std::to_string(k) + " of text\n";
+  return text;
+}
+
+TEST(StreamReader, ReadsLaterWhatReadFileReads) {
+  struct Case {
+    const char* what;
+    std::function<void(dos::FakeHost&)> change;  ///< between the third and fourth reads
+  };
+  const Case cases[] = {
+      {"unchanged", [](dos::FakeHost&) {}},
+      {"grown", [](dos::FakeHost& h) { h.append("/w/f", lines(9000, 50)); }},
+      {"shrunk", [](dos::FakeHost& h) { h.truncate("/w/f", 2500); }},
+      {"shrunk to the bytes read", [](dos::FakeHost& h) { h.truncate("/w/f", 3000); }},
+      {"failing from now on", [](dos::FakeHost& h) { h.readError("/w/f", 3400); }},
+  };
+  const std::size_t chunk = 1000;
+  for (const Case& c : cases) {
+    dos::FakeHost fake;
+    fake.dir("/w");
+    fake.file("/w/f", lines(0, 400));
+    dos::StreamReader stream(fake, true);
+    dos::OpenFile later, plain;
+    ASSERT_EQ(stream.openFile("/w/f", dos::OpenMode::regularOnly, later), dos::Outcome::ok);
+    ASSERT_EQ(fake.openFile("/w/f", dos::OpenMode::regularOnly, plain), dos::Outcome::ok);
+    std::string a(chunk, '\0'), b(chunk, '\0');
+    for (int read = 0;; ++read) {
+      if (read == 3) c.change(fake);
+      ASSERT_TRUE(stream.readLater(later.handle, &a[0], chunk)) << c.what;
+      const std::int64_t expected = fake.readFile(plain.handle, &b[0], chunk);
+      const std::int64_t got = stream.readWait(later.handle);
+      ASSERT_EQ(got, expected) << c.what << ", read " << read;
+      if (got <= 0) break;
+      const auto n = static_cast<std::size_t>(got);
+      EXPECT_EQ(a.substr(0, n), b.substr(0, n)) << c.what << ", read " << read;
+    }
+    stream.closeFile(later.handle);
+    fake.closeFile(plain.handle);
+    stream.endRun();
+    EXPECT_EQ(stream.threadsStarted(), 1u) << c.what;
+    EXPECT_EQ(fake.openHandles(), 0u) << c.what;
+  }
+}
+
+// Reads of several files at once, each given back to its own handle, however
+// the thread and the comparison share them (a slow host lets the comparison
+// take some back).
+TEST(StreamReader, GivesEachFileItsOwnBytesWhoeverReadsThem) {
+  for (const bool slow : {false, true}) {
+    dos::FakeHost fake;
+    fake.dir("/w");
+    fake.cold = slow;
+    const char* const names[] = {"/w/a", "/w/b", "/w/c"};
+    for (int f = 0; f < 3; ++f) fake.file(names[f], lines(f * 1000, 300));
+    dos::StreamReader stream(fake, true);
+    dos::OpenFile files[3];
+    std::string got[3];
+    for (int f = 0; f < 3; ++f)
+      ASSERT_EQ(stream.openFile(names[f], dos::OpenMode::regularOnly, files[f]), dos::Outcome::ok);
+    constexpr std::size_t piece = 700;
+    std::vector<char> bufs(3 * piece);
+    for (bool more = true; more;) {
+      for (int f = 0; f < 3; ++f)
+        ASSERT_TRUE(
+            stream.readLater(files[f].handle, &bufs[static_cast<std::size_t>(f) * piece], piece));
+      more = false;
+      // Waited for in another order than they were asked.
+      for (int f = 2; f >= 0; --f) {
+        const std::int64_t n = stream.readWait(files[f].handle);
+        ASSERT_GE(n, 0);
+        got[f].append(&bufs[static_cast<std::size_t>(f) * piece], static_cast<std::size_t>(n));
+        more = more || n > 0;
+      }
+    }
+    for (int f = 0; f < 3; ++f) {
+      EXPECT_EQ(got[f], lines(f * 1000, 300)) << names[f] << (slow ? " slow" : "");
+      stream.closeFile(files[f].handle);
+    }
+    stream.endRun();
+  }
+}
+
+TEST(StreamReader, StartsItsThreadAtTheFirstReadOfARunAndJoinsItAtTheEnd) {
+  dos::FakeHost fake;
+  fake.dir("/w");
+  fake.file("/w/f", lines(0, 100));
+  dos::OpenFile file;
+  char buf[64];
+  {
+    dos::StreamReader oneCore(fake, false);
+    ASSERT_EQ(oneCore.openFile("/w/f", dos::OpenMode::regularOnly, file), dos::Outcome::ok);
+    EXPECT_FALSE(oneCore.readLater(file.handle, buf, sizeof buf));
+    EXPECT_EQ(oneCore.threadsStarted(), 0u);
+    oneCore.closeFile(file.handle);
+  }
+  dos::StreamReader stream(fake, true);
+  ASSERT_EQ(stream.openFile("/w/f", dos::OpenMode::regularOnly, file), dos::Outcome::ok);
+  // No read begun: nothing to wait for, and no thread yet.
+  EXPECT_EQ(stream.readWait(file.handle), -1);
+  EXPECT_EQ(stream.threadsStarted(), 0u);
+  for (int run = 1; run <= 2; ++run) {
+    for (int k = 0; k < 3; ++k) {
+      ASSERT_TRUE(stream.readLater(file.handle, buf, sizeof buf));
+      EXPECT_EQ(stream.readWait(file.handle), static_cast<std::int64_t>(sizeof buf));
+    }
+    stream.endRun();
+    EXPECT_EQ(stream.threadsStarted(), static_cast<std::size_t>(run));
+  }
+  // A read begun and not yet waited for when the run ends is read all the same.
+  ASSERT_TRUE(stream.readLater(file.handle, buf, sizeof buf));
+  stream.endRun();
+  EXPECT_EQ(stream.readWait(file.handle), static_cast<std::int64_t>(sizeof buf));
+  stream.closeFile(file.handle);
+}
+
+class StreamReaderRun : public faketest::FakeTree {
+ protected:
+  // Two long files (several read areas) that differ as `edit` says, made in
+  // `h`; file 1 is "a", file 2 is "b".
+  static void pair(dos::FakeHost& h, const std::function<void(std::string&)>& edit) {
+    h.dir("/w");
+    h.chdir("/w");
+    std::string text = lines(0, 200000);
+    h.file("a", text);
+    edit(text);
+    h.file("b", text);
+  }
+};
+
+TEST_F(StreamReaderRun, GivesTheSameReportsAsReadingInPlace) {
+  struct Case {
+    const char* what;
+    std::function<void(std::string&)> edit;
+    std::vector<const char*> args;
+  };
+  const std::vector<Case> cases = {
+      {"identical", [](std::string&) {}, {"a", "b"}},
+      {"a line across a block's end changed",
+       [](std::string& t) { t[kArea + 2] = 'X'; },
+       {"a", "b"}},
+      {"the first byte of a block changed",
+       [](std::string& t) { t[2 * kArea] = 'Y'; },
+       {"/U", "a", "b"}},
+      {"a line inserted at a block's end",
+       [](std::string& t) { t.insert(3 * kArea, "new\n"); },
+       {"a", "b"}},
+      {"file 2 shorter", [](std::string& t) { t.resize(t.size() / 2 + 7); }, {"a", "b"}},
+      {"records, one byte changed",
+       [](std::string& t) { t[2 * kArea - 1] = 'Z'; },
+       {"/R", "a", "b"}},
+      {"records, identical", [](std::string&) {}, {"/R", "/W100", "a", "b"}},
+  };
+  for (const Case& c : cases) {
+    dos::FakeHost plainFake, streamFake;
+    pair(plainFake, c.edit);
+    pair(streamFake, c.edit);
+    dos::setHost(&plainFake);
+    const faketest::Pass plain = run(c.args);
+    dos::StreamReader stream(streamFake, true);
+    dos::setHost(&stream);
+    const faketest::Pass streamed = run(c.args);
+    dos::setHost(&fake);
+    EXPECT_EQ(streamed.result, plain.result) << c.what;
+    EXPECT_EQ(streamed.out, plain.out) << c.what;
+    EXPECT_EQ(streamed.err, plain.err) << c.what;
+    EXPECT_EQ(stream.threadsStarted(), 1u) << c.what;
+    EXPECT_EQ(stream.readsPending(), 0u) << c.what;
+    EXPECT_EQ(streamFake.openHandles(), 0u) << c.what;
+  }
+}
+
+// A read error while the next block is read ahead ends the run as it does
+// without it, and leaves no read running into the freed buffers (the
+// sanitizers watch this run).
+TEST_F(StreamReaderRun, EndsOnAReadErrorAsReadingInPlaceDoes) {
+  for (const std::uint64_t good :
+       {std::uint64_t{0}, std::uint64_t{1} << 20, std::uint64_t{1500000}, std::uint64_t{3000000}}) {
+    dos::FakeHost plainFake, streamFake;
+    pair(plainFake, [](std::string&) {});
+    pair(streamFake, [](std::string&) {});
+    plainFake.readError("b", good);
+    streamFake.readError("b", good);
+    dos::setHost(&plainFake);
+    const faketest::Pass plain = run({"a", "b"});
+    dos::StreamReader stream(streamFake, true);
+    dos::setHost(&stream);
+    const faketest::Pass streamed = run({"a", "b"});
+    dos::setHost(&fake);
+    EXPECT_EQ(plain.result, 254) << good;
+    EXPECT_EQ(streamed.result, plain.result) << good;
+    EXPECT_EQ(streamed.out, plain.out) << good;
+    EXPECT_EQ(streamed.err, plain.err) << good;
+    EXPECT_EQ(stream.readsPending(), 0u) << good;
+    EXPECT_EQ(streamFake.openHandles(), 0u) << good;
+  }
+}
+
+}  // namespace
