@@ -300,7 +300,9 @@ bool resolvefile(std::string_view path, Resolved& out) {
 }
 
 void announcepair(std::string_view file1, std::string_view file2, Resolved found[2]) {
-  resolveAfresh(file1, found[0]);
+  found[1] = Resolved();
+  if (!resolveAfresh(file1, found[0]) || found[0].listing->kind(found[0].index) != Kind::regular)
+    return;
   resolveAfresh(file2, found[1]);
   if (passOpen) announced.add(file1, found[0], file2, found[1]);
 }

@@ -47,7 +47,8 @@ std::shared_ptr<Listing> listingof(const std::string& dir);
 bool resolvefile(std::string_view path, Resolved& out);
 
 /// Resolves the files of a pair that the pass will compare after the pairs
-/// announced before it (what resolvefile finds, into `found`), and keeps what
+/// announced before it (what resolvefile finds, into `found`; file 2 only when
+/// file 1 is a regular file, as a pair is compared only then), and keeps what
 /// they resolved to for the lookups of that comparison.
 void announcepair(std::string_view file1, std::string_view file2, Resolved found[2]);
 
