@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -229,6 +230,56 @@ TEST(ReadAhead, GivesUpWhatTheComparisonWentPastAndCanRunAgain) {
   EXPECT_EQ(fake.timesOpened("w/a"), 2u);
   EXPECT_EQ(readThrough(ahead, "w/a"), "new\n");
   EXPECT_EQ(fake.timesOpened("w/a"), 2u);
+}
+
+// Runs of many folders' worth of pairs with random limits: the ring and the
+// buffers wrap around many times, pairs open second file first, some files
+// are never opened and some are opened that were never announced. Every file
+// opened gives its bytes whole, is opened once, and nothing stays open.
+TEST(ReadAhead, GivesEveryFileWholeWhateverTheLimitsAndTheOrder) {
+  for (unsigned seed = 1; seed <= 24; ++seed) {
+    std::mt19937 rng(seed);
+    const auto pick = [&rng](unsigned n) { return static_cast<unsigned>(rng() % n); };
+    dos::FakeHost fake;
+    fake.dir("/r");
+    std::vector<std::string> names, texts;
+    for (int k = 0; k < 400; ++k) {
+      names.push_back("r/f" + std::to_string(k));
+      std::string text;
+      const unsigned lines = pick(4) == 0 ? 50 + pick(300) : pick(12);
+      for (unsigned line = 0; line < lines; ++line)
+        text += std::to_string(seed) + " " + std::to_string(k) + " line " + std::to_string(line) + "\n";
+      texts.push_back(text);
+      fake.file("/" + names.back(), text);
+    }
+    fake.file("/r/extra", "never announced\n");
+    dos::ReadAhead::Limits l = limits(1 + pick(4), 1 + pick(24), 16 + pick(600));
+    l.hints = 2 + pick(150);
+    const std::string what = "seed " + std::to_string(seed);
+    dos::ReadAhead ahead(fake, l);
+    std::vector<std::size_t> opened;
+    for (std::size_t first = 0; first < names.size();) {
+      // A folder of pairs: announced, then opened in order.
+      const std::size_t count = std::min<std::size_t>(2 * (1 + pick(30)), names.size() - first);
+      for (std::size_t k = first; k < first + count; ++k) ahead.willRead(names[k]);
+      for (std::size_t k = first; k + 1 < first + count; k += 2) {
+        std::size_t order[2] = {k, k + 1};
+        if (pick(4) == 0) std::swap(order[0], order[1]);  // /2
+        if (pick(20) == 0) {
+          EXPECT_EQ(readThrough(ahead, "r/extra", 3), "never announced\n") << what;
+        }
+        for (const std::size_t f : order) {
+          if (pick(10) == 0) continue;  // never opened
+          EXPECT_EQ(readThrough(ahead, names[f], 1 + pick(700)), texts[f]) << what << " " << names[f];
+          opened.push_back(f);
+        }
+      }
+      first += count;
+    }
+    ahead.endRun();
+    for (const std::size_t f : opened) EXPECT_EQ(fake.timesOpened(names[f]), 1u) << what << " " << names[f];
+    EXPECT_EQ(fake.openHandles(), 0u) << what;
+  }
 }
 
 // Whole group compares over the fake host, with the readers and without.
