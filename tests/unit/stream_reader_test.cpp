@@ -14,6 +14,7 @@
 
 #include "dos/dos.h"
 #include "dos/host_fake.h"
+#include "dos/readahead.h"
 #include "fake_tree.h"
 
 namespace {
@@ -219,6 +220,47 @@ TEST_F(StreamReaderRun, EndsOnAReadErrorAsReadingInPlaceDoes) {
     EXPECT_EQ(stream.readsPending(), 0u) << good;
     EXPECT_EQ(streamFake.openHandles(), 0u) << good;
   }
+}
+
+// As on the native host, the read-ahead over the stream reader: a long file
+// that a reader opened hands out its first block before any block is read
+// later, and the group compare reports what it reports without either.
+TEST_F(StreamReaderRun, ReadsAheadTheRestOfAFileThatTheReadAheadOpened) {
+  const auto trees = [](dos::FakeHost& h) {
+    h.dir("/w");
+    h.chdir("/w");
+    h.dir("a");
+    h.dir("b");
+    const std::string text = lines(0, 200000);
+    for (const char* name : {"1.txt", "2.txt", "3.txt"}) {
+      h.file(std::string("a/") + name, text);
+      h.file(std::string("b/") + name, text);
+    }
+    h.file("b/2.txt", text.substr(0, kArea + 5) + "changed" + text.substr(kArea + 12));
+    h.file("a/small.txt", "one\n");
+    h.file("b/small.txt", "two\n");
+  };
+  dos::FakeHost plainFake, streamFake;
+  trees(plainFake);
+  trees(streamFake);
+  dos::setHost(&plainFake);
+  const faketest::Pass plain = run({"/S", "a", "b"});
+  dos::StreamReader stream(streamFake, true);
+  dos::ReadAhead::Limits limits;
+  limits.readers = 2;
+  limits.files = 4;
+  limits.block = 4096;
+  limits.hints = 16;
+  dos::ReadAhead ahead(stream, limits);
+  dos::setHost(&ahead);
+  const faketest::Pass streamed = run({"/S", "a", "b"});
+  dos::setHost(&fake);
+  EXPECT_EQ(streamed.result, plain.result);
+  EXPECT_EQ(streamed.out, plain.out);
+  EXPECT_EQ(streamed.err, plain.err);
+  EXPECT_EQ(stream.threadsStarted(), 1u);
+  EXPECT_EQ(stream.readsPending(), 0u);
+  EXPECT_EQ(streamFake.openHandles(), 0u);
 }
 
 }  // namespace
