@@ -8,10 +8,32 @@
 #include <pthread.h>
 #include <signal.h>
 
+#include <chrono>
 #include <new>
 #include <system_error>
 
 namespace dos {
+
+namespace {
+
+// The comparison asks for the next block, and the thread ends a read, a few
+// tens of microseconds after the other: looking again for that long, yielding
+// the core between looks, spares most sleeps and the wakes they cost, which
+// on a virtual machine cost as much as the copy of a block.
+constexpr std::chrono::microseconds kLinger{200};
+
+// Looks at `ready` until it holds or the linger is over; its last answer.
+template <class Ready>
+bool linger(Ready ready) {
+  const auto until = std::chrono::steady_clock::now() + kLinger;
+  while (!ready()) {
+    if (std::chrono::steady_clock::now() >= until) return false;
+    std::this_thread::yield();
+  }
+  return true;
+}
+
+}  // namespace
 
 StreamReader::StreamReader(Host& inner, bool threaded) : inner_(inner), threaded_(threaded) {}
 
@@ -76,17 +98,32 @@ StreamReader::Request* StreamReader::requestOf(int handle) {
   return nullptr;
 }
 
+// Called with the lock held: `r` is begun.
+void StreamReader::take(Request& r) {
+  r.stage = Stage::reading;
+  queued_.fetch_sub(1);
+}
+
+// Looks for work a moment without the lock, before the thread sleeps.
+bool StreamReader::lingerForWork(std::unique_lock<std::mutex>& hold) {
+  hold.unlock();
+  const bool found = linger([this] { return queued_.load() > 0 || stopping_.load(); });
+  hold.lock();
+  return found;
+}
+
 void StreamReader::run() {
   std::unique_lock<std::mutex> hold(lock_);
   for (;;) {
-    Request* r = nullptr;
+    Request* r = oldestQueued();
+    if (r == nullptr && !stopping_ && lingerForWork(hold)) continue;
     while (!stopping_ && (r = oldestQueued()) == nullptr) {
       idle_ = true;
       work_.wait(hold);
       idle_ = false;
     }
     if (stopping_) return;
-    r->stage = Stage::reading;
+    take(*r);
     hold.unlock();
     const std::int64_t n = inner_.readFile(r->handle, r->buf, r->size);
     hold.lock();
@@ -111,6 +148,7 @@ bool StreamReader::readLater(int handle, void* buf, std::size_t size) {
     r.size = size;
     r.order = asked_++;
     r.stage = Stage::queued;
+    queued_.fetch_add(1);
     if (idle_) work_.notify_one();
     return true;
   }
@@ -123,21 +161,27 @@ std::int64_t StreamReader::readWait(int handle) {
   std::unique_lock<std::mutex> hold(lock_);
   Request* r = requestOf(handle);
   if (r == nullptr) return -1;
+  bool lingered = false;
   while (r->stage != Stage::done) {
     Request* own = r->stage == Stage::queued ? r : oldestQueued();
-    if (own == nullptr) {
+    if (own != nullptr) {
+      take(*own);
+      hold.unlock();
+      const std::int64_t n = inner_.readFile(own->handle, own->buf, own->size);
+      hold.lock();
+      own->result = n;
+      own->stage = Stage::done;
+      ++takenBack_;
+    } else if (!lingered) {
+      lingered = true;
+      hold.unlock();
+      linger([r] { return r->stage.load() == Stage::done; });
+      hold.lock();
+    } else {
       waiting_ = true;
       done_.wait(hold);
       waiting_ = false;
-      continue;
     }
-    own->stage = Stage::reading;
-    hold.unlock();
-    const std::int64_t n = inner_.readFile(own->handle, own->buf, own->size);
-    hold.lock();
-    own->result = n;
-    own->stage = Stage::done;
-    ++takenBack_;
   }
   r->stage = Stage::none;
   return r->result;

@@ -5,10 +5,13 @@
 //
 // Its one thread starts at the first readLater of a run, is woken by work
 // (a read asked for, the stop), never by a clock, runs with every signal
-// blocked, and is stopped and joined by endRun() and by its destructor. Every
-// call but the thread's own comes from one thread, the comparison's.
+// blocked, and is stopped and joined by endRun() and by its destructor. It
+// and the comparison each look again for a moment, yielding the core between
+// looks, before they sleep. Every call but the thread's own comes from one
+// thread, the comparison's.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -60,7 +63,8 @@ class StreamReader final : public Host {
     int handle = -1;
     void* buf = nullptr;
     std::size_t size = 0;
-    Stage stage = Stage::none;
+    /// Changed under the lock; read without it while one waits a moment.
+    std::atomic<Stage> stage{Stage::none};
     std::uint64_t order = 0;  ///< requests are read in the order they came
     std::int64_t result = 0;
   };
@@ -68,6 +72,8 @@ class StreamReader final : public Host {
   static constexpr std::size_t kRequests = 4;
 
   bool start();
+  void take(Request& r);
+  bool lingerForWork(std::unique_lock<std::mutex>& hold);
   void stop();
   void run();
   Request* oldestQueued();
@@ -80,9 +86,10 @@ class StreamReader final : public Host {
   std::condition_variable done_;  ///< the comparison: a request is done
   Request requests_[kRequests];
   std::uint64_t asked_ = 0;  ///< requests so far, for their order
+  std::atomic<unsigned> queued_{0};  ///< requests no one has begun, changed under the lock
   bool idle_ = false;        ///< the thread waits for work
   bool waiting_ = false;     ///< the comparison waits for a request
-  bool stopping_ = false;
+  std::atomic<bool> stopping_{false};  ///< changed under the lock
   std::thread thread_;
   bool started_ = false;  ///< the thread of this run runs
   bool refused_ = false;  ///< it could not start: this run reads in place
