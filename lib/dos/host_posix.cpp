@@ -383,8 +383,13 @@ ReadAhead::Limits readAheadLimits() {
 
 Host& nativeHost() {
   static PosixHost host;
-  // One core would only take turns between the reading and the comparison.
+  // One core would only take turns between the reading and the comparison;
+  // a build without read-ahead reads every file on the comparing thread.
+#ifdef ZARN_NO_READAHEAD
+  static StreamReader stream(host, false);
+#else
   static StreamReader stream(host, coresOfProcess() > 1);
+#endif
   static ReadAhead ahead(stream, readAheadLimits());
   return ahead;
 }

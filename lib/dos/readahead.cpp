@@ -60,6 +60,20 @@ constexpr unsigned kKeen = 4;
 constexpr std::chrono::microseconds kKeenLinger{1000};
 constexpr std::chrono::microseconds kLinger{50};
 
+// Between two looks at what others do: a microsecond or so of pauses that
+// leave the core to its twin, and every kYieldEvery looks a yield of the core
+// to any thread that waits for one (a yield is a system call).
+constexpr unsigned kYieldEvery = 64;
+inline void pause(unsigned look) {
+  if (look % kYieldEvery == kYieldEvery - 1) {
+    std::this_thread::yield();
+    return;
+  }
+#if defined(__x86_64__) || defined(__i386__)
+  for (int k = 0; k < 32; ++k) __builtin_ia32_pause();
+#endif
+}
+
 // The handles of files read whole and closed by a reader: the top of the int
 // range, buffer by buffer, where no host's handles reach.
 constexpr int kOwnHandles = INT_MAX - (1 << 20);
@@ -81,6 +95,7 @@ struct ReadAhead::State {
     gone,       ///< done with; its place waits for the head to pass
     kStages
   };
+  static constexpr std::uint64_t kAnyHint = ~std::uint64_t(0);
   struct Hint {
     std::atomic<std::uint64_t> word{gone};  ///< number * kStages + stage
     std::string path;  ///< written by the comparison before the hint is queued
@@ -116,7 +131,9 @@ struct ReadAhead::State {
   std::atomic<unsigned> sleepers{0};   ///< readers asleep or about to be
   std::atomic<bool> wakePending{false};///< a reader was woken and has not run yet
   std::atomic<unsigned> busy{0};       ///< readers reading a file
-  std::atomic<bool> awaited{false};    ///< the comparison waits for a reader
+  /// What the comparison waits for: nothing (0), the hint numbered one less,
+  /// or (kAnyHint) every reader to run out of work.
+  std::atomic<std::uint64_t> awaited{0};
   std::atomic<bool> stopping{false};
   std::atomic<std::uint64_t> reads{0}, slowReads{0};  ///< files the readers read, and slowly
   // The comparison's alone.
@@ -258,18 +275,18 @@ bool ReadAhead::State::claimNext(std::uint64_t& seq) {
 void ReadAhead::State::sleep(std::chrono::microseconds linger) {
   // Work comes in bursts (a folder's pairs at a time): a reader that looks a
   // little longer before it sleeps is there when the next burst comes, and
-  // nobody pays for its wake. It yields between looks, so that on a busy
-  // machine its core goes to whoever has work.
+  // nobody pays for its wake. It pauses between looks, and now and then
+  // yields, so that on a busy machine its core goes to whoever has work.
   const auto until = std::chrono::steady_clock::now() + linger;
-  while (waiting() == 0 && !stopping.load(std::memory_order_relaxed)) {
-    std::this_thread::yield();
+  for (unsigned look = 0; waiting() == 0 && !stopping.load(std::memory_order_relaxed); ++look) {
+    pause(look);
     if (std::chrono::steady_clock::now() >= until) break;
   }
   if (waiting() > 0) return;
   sleepers.fetch_add(1);
   {
     std::unique_lock<std::mutex> hold(lock);
-    if (awaited) done.notify_all();
+    if (awaited.load() == kAnyHint) done.notify_all();
     // A wake not yet taken is taken by this look for work, whatever it finds.
     for (;;) {
       wakePending = false;
@@ -356,8 +373,12 @@ void ReadAhead::State::finish(Hint& h, std::uint64_t seq, bool opened) {
     if (opened && !h.whole) inner.closeFile(h.file.handle);
     h.word.store(word(seq, gone), std::memory_order_release);
   }
-  if (awaited.load()) {
-    std::lock_guard<std::mutex> hold(lock);
+  // Only the reader of the hint the comparison waits for wakes it. Taking the
+  // lock, empty, puts the comparison either before its last look at the hint
+  // or in its wait.
+  const std::uint64_t awaits = awaited.load();
+  if (awaits == seq + 1 || awaits == kAnyHint) {
+    { std::lock_guard<std::mutex> hold(lock); }
     done.notify_all();
   }
 }
@@ -367,7 +388,9 @@ void ReadAhead::State::wake() {
   if (sleepers.load() == 0 || wakePending.load(std::memory_order_relaxed)) return;
   bool expected = false;
   if (!wakePending.compare_exchange_strong(expected, true)) return;
-  std::lock_guard<std::mutex> hold(lock);
+  // The lock, taken and let go, puts every sleeper either before its last look
+  // for work or in its wait; the wake, outside it, finds the lock free.
+  { std::lock_guard<std::mutex> hold(lock); }
   work.notify_one();
 }
 
@@ -443,17 +466,16 @@ bool ReadAhead::State::find(const std::string& path, std::uint64_t& seq) {
 
 // Waits while a reader works on the hint; true when it is ready for the
 // comparison. A file takes a reader microseconds: looking again for a short
-// while, yielding the core between looks, spares the sleep and the wake of
-// most waits.
+// while spares the sleep and the wake of most waits.
 bool ReadAhead::State::awaitReader(Hint& h, std::uint64_t seq) {
   const auto until = std::chrono::steady_clock::now() + kLinger;
-  while (is(h, seq, reading) && std::chrono::steady_clock::now() < until)
-    std::this_thread::yield();
+  for (unsigned look = 0; is(h, seq, reading) && std::chrono::steady_clock::now() < until; ++look)
+    pause(look);
   if (is(h, seq, reading)) {
-    awaited = true;
+    awaited = seq + 1;
     std::unique_lock<std::mutex> hold(lock);
     done.wait(hold, [&] { return !is(h, seq, reading); });
-    awaited = false;
+    awaited = 0;
   }
   return is(h, seq, ready);
 }
@@ -504,7 +526,7 @@ std::size_t ReadAhead::readersStarted() const { return state_->spawned; }
 void ReadAhead::settle() {
   State& s = *state_;
   if (!s.started || s.threads.empty()) return;
-  s.awaited = true;
+  s.awaited = State::kAnyHint;
   {
     std::unique_lock<std::mutex> hold(s.lock);
     while (s.busy.load() > 0 || s.waiting() > 0) {
@@ -512,7 +534,7 @@ void ReadAhead::settle() {
       s.done.wait(hold);
     }
   }
-  s.awaited = false;
+  s.awaited = 0;
 }
 
 void ReadAhead::willRead(const std::string& path) {
