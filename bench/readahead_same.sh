@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Shows that read-ahead changes nothing but the time: zarn built as usual and
 # zarn built with -DZARN_READAHEAD=OFF run the same group compares of the
-# bench tree, each with the tree evicted from the page cache first (so that
-# read-ahead starts) and once more warm, and their standard output, standard
+# bench tree and of the release pairs (where run.sh made them), each with the
+# tree evicted from the page cache first and once more warm, and their standard output, standard
 # error, debug log and exit code are compared. The clock figures of a report
 # and of a debug log ("** Time:", "end compare in N clocks") and the build
 # line of the log differ from run to run whatever reads the files, and are
@@ -53,7 +53,7 @@ mask() {
 run() {
     local name=$1 cache=$2 bin=$3 s
     shift 3
-    [ "$cache" = cold ] && /usr/bin/python3 "$BENCH_DIR/evict.py" treeA treeB
+    [ "$cache" = cold ] && /usr/bin/python3 "$BENCH_DIR/evict.py" "${EVICT[@]}"
     # Both builds write the same log name, which the log itself shows.
     local log=$OUT/debug.log
     rm -f "$log" "$OUT/$name.log"
@@ -87,8 +87,18 @@ check() {   # label args...
     done
 }
 
+EVICT=(treeA treeB)
 check "/S /Q3"               /S /Q3 treeA treeB
 check "/S"                   /S treeA treeB
 check "/S /C3 /Q1 /D"        /S /C3 /Q1 /D@LOG@ treeA treeB
 check "/S /2 /B /L50 *.txt"  /S /2 /B /L50 'treeA\*.txt' treeB
+# The real-shaped pairs, where run.sh made or fetched them.
+pair() {   # label dirA dirB
+    local label=$1
+    EVICT=("$2" "$3")
+    check "$label /S /Q3"    /S /Q3 "$2" "$3"
+    check "$label /S /C3 /D" /S /C3 /D@LOG@ "$2" "$3"
+}
+[ -d rel/relA ] && [ -d rel/relB ] && pair release rel/relA rel/relB
+[ -d rxjs/rxjs-6.6.7 ] && [ -d rxjs/rxjs-7.8.1 ] && pair rxjs rxjs/rxjs-6.6.7 rxjs/rxjs-7.8.1
 exit $status
