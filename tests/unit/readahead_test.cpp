@@ -260,7 +260,7 @@ TEST(ReadAhead, GivesEveryFileWholeWhateverTheLimitsAndTheOrder) {
     std::vector<std::size_t> opened;
     for (std::size_t first = 0; first < names.size();) {
       // A folder of pairs: announced, then opened in order.
-      const std::size_t count = std::min<std::size_t>(2 * (1 + pick(30)), names.size() - first);
+      const std::size_t count = std::min(std::size_t{2} * (1 + pick(30)), names.size() - first);
       for (std::size_t k = first; k < first + count; ++k) ahead.willRead(names[k]);
       for (std::size_t k = first; k + 1 < first + count; k += 2) {
         std::size_t order[2] = {k, k + 1};
