@@ -181,6 +181,7 @@ struct ReadAhead::State {
   void finish(Hint& h, std::uint64_t seq, bool opened);
   void wake();
   void moreWork();
+  std::uint64_t restartRing();
   void advanceHead();
   void giveUp(std::uint64_t seq);
   void giveUpBefore(std::uint64_t seq);
@@ -412,6 +413,21 @@ void ReadAhead::State::moreWork() {
   wake();
 }
 
+// The comparison's, before a hint: when every hint is done with, the next one
+// goes to the first place of the ring again, so that the places used (and the
+// room of their paths) follow the most pairs announced at once, not the
+// length of the run. The head moves first: until the tail follows, no reader
+// finds anything to take. Returns the tail.
+std::uint64_t ReadAhead::State::restartRing() {
+  const std::uint64_t t = tail.load(std::memory_order_relaxed);
+  if (t != head.load(std::memory_order_relaxed) || t % limits.hints == 0) return t;
+  const std::uint64_t first = (t / limits.hints + 1) * limits.hints;
+  head.store(first);
+  take.store(first);
+  tail.store(first);
+  return first;
+}
+
 // The comparison's: moves the head past the hints that are done with.
 void ReadAhead::State::advanceHead() {
   std::uint64_t h = head.load(std::memory_order_relaxed);
@@ -549,7 +565,7 @@ void ReadAhead::willRead(const std::string& path) {
   // A full ring drops the hint: that file is opened by the comparison. The
   // place at the tail is done with and no reader touches it: the hint is
   // written there as it is, and shown to the readers by moving the tail.
-  const std::uint64_t tail = s.tail.load(std::memory_order_relaxed);
+  const std::uint64_t tail = s.restartRing();
   if (tail - s.head.load(std::memory_order_relaxed) == s.limits.hints) return;
   State::Hint& h = s.at(tail);
   try {
