@@ -159,11 +159,10 @@ struct ReadAhead::State {
   unsigned mostReaders() const { return std::max(limits.readers, limits.diskReaders); }
   /// The readers that may run now: more once a good share of the files took
   /// the readers as long as the disk does.
-  unsigned allowed() const {
+  unsigned allowed() const { return fromDisk() ? mostReaders() : limits.readers; }
+  bool fromDisk() const {
     const std::uint64_t slow = slowReads.load(std::memory_order_relaxed);
-    const bool disk =
-        slow >= kSlowReads && slow * kSlowShare >= reads.load(std::memory_order_relaxed);
-    return disk ? mostReaders() : limits.readers;
+    return slow >= kSlowReads && slow * kSlowShare >= reads.load(std::memory_order_relaxed);
   }
   /// The hints within reach that no reader has taken.
   std::uint64_t waiting() const {
@@ -482,11 +481,22 @@ bool ReadAhead::State::find(const std::string& path, std::uint64_t& seq) {
 
 // Waits while a reader works on the hint; true when it is ready for the
 // comparison. A file takes a reader microseconds: looking again for a short
-// while spares the sleep and the wake of most waits.
+// while spares the sleep and the wake of most waits. Meanwhile the comparison
+// reads ahead itself, as a reader does, the next file no reader has taken:
+// where the readers are few (one, on two cores), it is otherwise left waiting
+// for the one file a reader is on. Not from the disk, where that read could
+// hold it up long after its own file is ready.
 bool ReadAhead::State::awaitReader(Hint& h, std::uint64_t seq) {
   const auto until = std::chrono::steady_clock::now() + kLinger;
-  for (unsigned look = 0; is(h, seq, reading) && std::chrono::steady_clock::now() < until; ++look)
+  for (unsigned look = 0; is(h, seq, reading) && std::chrono::steady_clock::now() < until; ++look) {
+    std::uint64_t next;
+    if (!fromDisk() && claimNext(next)) {
+      Hint& other = at(next);
+      finish(other, next, readOne(other, next));
+      continue;
+    }
     pause(look);
+  }
   if (is(h, seq, reading)) {
     awaited = seq + 1;
     std::unique_lock<std::mutex> hold(lock);
