@@ -22,7 +22,7 @@ BLOCKS = 70000
 STOP = 32765          # the largest /A
 SMALL = 10            # blocks of the pair that gives the memory to match
 # The peak resident size may exceed that of the small pair by this much: the
-# pages of the output buffer and of the two file buffers (64 KiB each) that a
+# pages of the output buffer and of the two file buffers (128 KiB each) that a
 # few lines leave untouched.
 RSS_SLACK_KB = 512
 TIME = re.compile(rb"\*\* Time: \d+\.\d s")
