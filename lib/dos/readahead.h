@@ -7,12 +7,15 @@
 // that no result depends on it. Each file is opened once: a reader's open is
 // the comparison's. A file read ahead is compared as it was when it was read.
 //
-// Its state is one object; its threads are its own: the first started at the
-// first hint of a run and more as the hints outrun them, woken by work (a
-// batch of hints, or room for them as the comparison goes on), never by a
-// clock, and stopped and joined by endRun() and by its destructor. A reader
-// out of work looks for more for a moment before it sleeps. Every call but
-// those of the readers comes from one thread, the comparison's.
+// Its state is one object; its threads are its own: the first started once
+// more than a pair waits and more as the hints outrun them (up to
+// Limits::readers, or Limits::diskReaders once the files are seen to come
+// from the disk), woken by work (a batch of hints, or room for them as the
+// comparison goes on), never by a clock, and stopped and joined by endRun()
+// and by its destructor. A reader out of work looks for more for a moment
+// before it sleeps; the comparison, waiting for a file a reader is on, reads
+// ahead the next one itself. Every call but those of the readers comes from
+// one thread, the comparison's.
 #pragma once
 
 #include <cstddef>
