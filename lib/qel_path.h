@@ -33,3 +33,9 @@ int qel_pathtype(const char* path);
 /// them when negative), for every directory below it, parents first, siblings in
 /// search order. 0 when the start was a directory, else -1.
 int sweeper(const char* start, int depth, void (*callback)(const char* dir));
+/// Within the callback of a walk: the directory it will call back for next,
+/// as its searches tell (the first subdirectory of this one when they are
+/// walked, else the next sibling of this one or of a directory above it),
+/// into `next`; false when there is none. For reading ahead only: the walk
+/// may still pass it by (a link back up the tree).
+bool qel_sweepnext(std::string& next);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "qel.h"
@@ -22,6 +23,28 @@ using Callback = void (*)(const char* dir);
 // directory that is already on it is reached again through a link, and entering
 // it would walk the same subtree for ever.
 using Ancestors = std::vector<dos::DirId>;
+
+// The walk under way, for qel_sweepnext: the directory being called back for
+// (where its subdirectories are named from, and whether they are walked), and
+// for each directory above it the subdirectories it has still to walk.
+struct Level {
+  std::string parent;               ///< subdirectory paths are built from it
+  std::vector<std::string> names;   ///< its subdirectories, in search order
+  std::size_t next = 0;             ///< the first of them not yet walked
+};
+struct Walk {
+  std::vector<Level*> levels;
+  const std::string* visiting = nullptr;  ///< the parent of its subdirectories
+  bool walksBelow = false;
+};
+Walk* walk = nullptr;
+
+// The first name of `names` from `from` on that a walk would enter.
+bool firstEntered(const std::vector<std::string>& names, std::size_t from, std::size_t& at) {
+  for (at = from; at < names.size(); ++at)
+    if (dos_spellable(names[at])) return true;
+  return false;
+}
 
 // Keeps a directory on the chain of ancestors while its subdirectories are walked.
 class AncestorEntry {
@@ -48,6 +71,17 @@ bool isRootSpelling(const std::string& path) {
   return path == "\\" || (path.size() == 3 && dos_isbaredrive(std::string_view(path).substr(0, 2)));
 }
 
+// The subdirectories of `parent` ("" for the root), in search order. A
+// directory that cannot be searched simply has none.
+void subdirectories(const std::string& parent, std::vector<std::string>& names) {
+  dos::find_t rec;
+  qel_handle handle = nullptr;
+  for (int status = qel_findfirst((parent + "\\*.*").c_str(), kAnyEntry, &rec, &handle);
+       status == 0; status = qel_findnext(kAnyEntry, &rec, handle))
+    if ((rec.attrib & DOS_A_SUBDIR) != 0 && !dos_isdotentry(rec.name)) names.emplace_back(rec.name);
+  qel_findclose(handle);
+}
+
 int sweepLevel(const char* start, int depth, Callback callback, Ancestors& chain) {
   std::string path(start);
   if (dos_isbaredrive(path)) path += '.';
@@ -63,44 +97,77 @@ int sweepLevel(const char* start, int depth, Callback callback, Ancestors& chain
   dos::DirId id;
   const bool known = dos::dirid(path.c_str(), id);
   if (known && std::find(chain.begin(), chain.end(), id) != chain.end()) return 0;
+  const std::string parent = path.substr(0, end);
+  if (walk != nullptr) {
+    walk->visiting = &parent;
+    walk->walksBelow = depth != 0;
+  }
   if (callback != nullptr) callback(path.c_str());
+  if (walk != nullptr) walk->visiting = nullptr;
   if (depth == 0) return 0;
 
   AncestorEntry ancestor(chain);
   if (known) ancestor.push(id);
-  const std::string parent = path.substr(0, end);
   const int childDepth = depth > 0 ? depth - 1 : depth;
-  dos::find_t rec;
-  qel_handle handle = nullptr;
+  // The subdirectories, named first: the search works from one listing
+  // whatever happens below them, and the walk can tell which comes next.
+  Level level;
+  level.parent = parent;
+  subdirectories(parent, level.names);
+  if (walk != nullptr) walk->levels.push_back(&level);
   std::string child;
-  // A directory that cannot be searched simply has no subdirectories.
-  for (int status = qel_findfirst((parent + "\\*.*").c_str(), kAnyEntry, &rec, &handle);
-       status == 0; status = qel_findnext(kAnyEntry, &rec, handle)) {
-    if ((rec.attrib & DOS_A_SUBDIR) == 0 || dos_isdotentry(rec.name)) continue;
-    child = parent + '\\' + rec.name;
+  for (; level.next < level.names.size();) {
+    const std::string& name = level.names[level.next++];
+    child.assign(parent).append(1, '\\').append(name);
     // A name that holds a backslash cannot be spelt in a path: the path of
     // the child would name another directory. It is not entered, and the
     // user is told.
-    if (!dos_spellable(rec.name)) {
+    if (!dos_spellable(name)) {
       qel_warn(2, "file '%s' not found for comparison", child.c_str());
       continue;
     }
     sweepLevel(child.c_str(), childDepth, callback, chain);
   }
-  qel_findclose(handle);
+  if (walk != nullptr) walk->levels.pop_back();
   return 0;
 }
 
 }  // namespace
 
 int sweeper(const char* start, int depth, void (*callback)(const char* dir)) {
+  Walk state;
+  Walk* const outer = walk;
+  walk = &state;
   // A walk that ran out of memory has lost part of the tree: it says so, and
   // the run ends as out of memory rather than with the pairs it could reach.
   try {
     Ancestors chain;
-    return sweepLevel(start != nullptr ? start : "", depth, callback, chain);
+    const int result = sweepLevel(start != nullptr ? start : "", depth, callback, chain);
+    walk = outer;
+    return result;
   } catch (const std::bad_alloc&) {
+    walk = outer;
     qel_fputs("out of memory in sweeper()\n", stderr);
     throw;
   }
+}
+
+bool qel_sweepnext(std::string& next) {
+  if (walk == nullptr || walk->visiting == nullptr) return false;
+  std::size_t at = 0;
+  if (walk->walksBelow) {
+    std::vector<std::string> names;
+    subdirectories(*walk->visiting, names);
+    if (firstEntered(names, 0, at)) {
+      next.assign(*walk->visiting).append(1, '\\').append(names[at]);
+      return true;
+    }
+  }
+  for (auto level = walk->levels.rbegin(); level != walk->levels.rend(); ++level) {
+    if (firstEntered((*level)->names, (*level)->next, at)) {
+      next.assign((*level)->parent).append(1, '\\').append((*level)->names[at]);
+      return true;
+    }
+  }
+  return false;
 }

@@ -4,6 +4,7 @@
 #include "file_pass.h"
 
 #include <cstdio>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -51,7 +52,7 @@ int unspellable(const std::string& name1, const std::string& name2) {
 // the first is compared. The strings are reused from search to search.
 std::vector<std::string> foundNames;
 
-std::size_t collectFound(const std::string& pattern) {
+std::size_t collectFound(const std::string& pattern, std::vector<std::string>& names) {
   // Static, so that the name of each entry found goes into a string whose room
   // is kept, and taking the names costs no allocation for each pair.
   static dos::find_t found;
@@ -59,31 +60,84 @@ std::size_t collectFound(const std::string& pattern) {
   std::size_t count = 0;
   for (int status = qel_findfirst(pattern.c_str(), kFileAttrib, &found, &handle); status == 0;
        status = qel_findnext(kFileAttrib, &found, handle)) {
-    if (count == foundNames.size()) foundNames.emplace_back();
-    foundNames[count++].assign(found.name);
+    if (count == names.size()) names.emplace_back();
+    names[count++].assign(found.name);
   }
   qel_findclose(handle);
   return count;
 }
 
+// The directory whose pairs were announced while the pass over the one
+// before it compared its own: its pass announces them no more.
+std::string announcedAhead;
+
+// The paths of the walk's directory `dir` under path A and under path B,
+// each ending in a separator, where the names of their files go.
+void pairDirs(const char* dir, std::string& name1, std::string& name2) {
+  name1 = dir;
+  if (name1.empty() || !dos_issep(name1.back())) name1 += '\\';
+  // The walk builds every directory below path A from path A itself.
+  const std::size_t lenA = dirA().size();
+  name2 = dirB();
+  if (name1.size() > lenA) name2.append(name1, lenA, std::string::npos);
+}
+
+// The searches of every spec in the next directory, and their pairs told.
+void announceNextDir() {
+  // Static: the strings keep their room from one directory to the next.
+  static std::string next, name1, name2;
+  static std::vector<std::string> names;
+  if (!qel_sweepnext(next)) return;
+  pairDirs(next.c_str(), name1, name2);
+  const std::size_t pos1 = name1.size(), pos2 = name2.size();
+  for (int k = 0; k < specCount(); ++k) {
+    name1.replace(pos1, std::string::npos, specAt(k));
+    const std::size_t count = collectFound(name1, names);
+    for (std::size_t n = 0; n < count; ++n) {
+      if (!dos_spellable(names[n])) continue;
+      name1.replace(pos1, std::string::npos, names[n]);
+      name2.replace(pos2, std::string::npos, names[n]);
+      dos::willcompare(name1.c_str(), name2.c_str());
+    }
+  }
+  announcedAhead = next;
+}
+
+// Announces the pairs of the directory that the walk comes to next, so that
+// the host reads its first files while this one's are compared, and a
+// directory does not begin with a read that nothing overlapped. The searches
+// are the ones its pass will make, from the same listings (which the pass
+// keeps for the next), and say nothing: what they find is compared, and told,
+// only when the pass comes there. Memory refused here only leaves the next
+// directory unannounced; its pass meets the shortage itself.
+void announceNext() {
+  try {
+    announceNextDir();
+  } catch (const std::bad_alloc&) {
+    announcedAhead.clear();
+  }
+}
+
 // Every file that `spec` finds in the directory of `name1` is compared with
 // its namesake in the directory of `name2`.
 void compareSpec(std::string& name1, std::size_t pos1, std::string& name2, std::size_t pos2,
-                 const char* spec, const char* dir) {
+                 const char* spec, const char* dir, bool announce, bool last) {
   name1.replace(pos1, std::string::npos, spec);
   qel_debug("CF: check files matching %s ...", name1.c_str());
-  const std::size_t count = collectFound(name1);
+  const std::size_t count = collectFound(name1, foundNames);
+  for (std::size_t k = 0; announce && k < count; ++k) {
+    if (!dos_spellable(foundNames[k])) continue;
+    name1.replace(pos1, std::string::npos, foundNames[k]);
+    name2.replace(pos2, std::string::npos, foundNames[k]);
+    dos::willcompare(name1.c_str(), name2.c_str());
+  }
+  // The next directory's pairs follow the last of this one's.
+  if (last) announceNext();
   if (count == 0) {
     qel_debug("CF:     no matching files");
     if (op.complain & 1) complainMissing("no files match %s", name1.c_str());
     ++pairsMissing;
     return;
-  }
-  for (std::size_t k = 0; k < count; ++k) {
-    if (!dos_spellable(foundNames[k])) continue;
-    name1.replace(pos1, std::string::npos, foundNames[k]);
-    name2.replace(pos2, std::string::npos, foundNames[k]);
-    dos::willcompare(name1.c_str(), name2.c_str());
   }
   for (std::size_t k = 0; k < count; ++k) {
     qel_debug("CF: -------------------------------------");
@@ -102,19 +156,16 @@ void compareOneDir(const char* dir) {
   // Static, so that the names of the pairs are built in strings whose room is
   // kept from directory to directory, and a pair costs no allocation.
   static std::string name1, name2;
-  name1 = dir;
-  if (name1.empty() || !dos_issep(name1.back())) name1 += '\\';
-  const std::size_t pos1 = name1.size();
-  // The walk builds every directory below path A from path A itself.
-  const std::size_t lenA = dirA().size();
-  const std::string relative = pos1 > lenA ? name1.substr(lenA) : "";
-  name2 = dirB() + relative;
-  const std::size_t pos2 = name2.size();
+  pairDirs(dir, name1, name2);
+  const std::size_t pos1 = name1.size(), pos2 = name2.size();
   qel_debug("CF:     other directory is %s", name2.c_str());
   // Each of the two directories is listed once for the pass over it, for its
   // files and (by the walk) its subdirectories.
   dos::beginpass(name1.c_str(), name2.c_str());
-  for (int k = 0; k < specCount(); ++k) compareSpec(name1, pos1, name2, pos2, specAt(k), dir);
+  const bool announced = announcedAhead == dir;
+  announcedAhead.clear();
+  for (int k = 0; k < specCount(); ++k)
+    compareSpec(name1, pos1, name2, pos2, specAt(k), dir, !announced, k + 1 == specCount());
   qel_debug("CF: ===========================================================");
 }
 

@@ -321,8 +321,11 @@ void beginpass(const char* dir1, const char* dir2) {
     ways[k].clear();
     if (dirs[k] != nullptr) dirkey(dirs[k], ways[k]);
   }
+  // What the last pass resolved and listed on the way to this one's
+  // directories, and of those directories themselves (the last pass may have
+  // looked into them ahead), stays: it is the same snapshot.
   const auto keep = [](const std::string& key) {
-    return onTheWay(key, ways[0]) || onTheWay(key, ways[1]);
+    return onTheWay(key, ways[0]) || onTheWay(key, ways[1]) || key == ways[0] || key == ways[1];
   };
   kept.clear();
   for (auto it = resolutions.begin(); it != resolutions.end();) {

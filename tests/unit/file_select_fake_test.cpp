@@ -397,20 +397,42 @@ TEST_F(FakeReadAhead, TellsThePairOfASingleCompareAndEachSearchOfTheWalk) {
   bigTwins(40);
   run({"/Q3", "a\\f001", "b\\f001"});
   EXPECT_EQ(fake.hinted, (std::vector<std::string>{"a\\f001", "b\\f001"}));
-  // With /S each directory's search tells its own pairs, before they are
-  // compared and after the pairs of the directory before it were.
+  // With /S the pairs of the directory that comes next are told with the
+  // pairs of this one, before the first of them is compared: they follow
+  // them, in the order they are compared, and each pair is told once.
   fake.hinted.clear();
   fake.opened.clear();
-  bool subToldFirst = false;
-  fake.beforeOpen = [&](const std::string& path) {
-    if (path == "a\\sub\\inner")
-      subToldFirst = fake.hinted.size() == 86 && fake.hinted[84] == "a\\sub\\inner" &&
-                     fake.hinted[85] == "b\\sub\\inner";
-  };
+  watchFirstOpen();
   const Pass pass = run({"/S", "/Q3", "a", "b"});
-  EXPECT_TRUE(subToldFirst);
+  EXPECT_EQ(atFirstOpen_.size(), 86u);
+  EXPECT_EQ(atFirstOpen_.back(), "b\\sub\\inner");
   EXPECT_EQ(pass.err, "\n** summary: 43 pairs compared -- same 43, different 0, missing 0\n");
   EXPECT_EQ(fake.hinted, fake.opened);
+}
+
+TEST_F(FakeReadAhead, TellsTheNextDirectoryOfTheWalkWhereverItIs) {
+  // The walk goes a, a\x, a\x\y, a\z: the next directory is a
+  // subdirectory, then one below it, then the sibling of a directory above.
+  // When a directory's first pair is compared, the next one's are told; the
+  // last one has no next. Each pair is told once, in the order compared.
+  const char* const dirs[] = {"", "/x", "/x/y", "/z"};
+  for (const char* top : {"a", "b"}) {
+    fake.dir(top);
+    for (const char* d : dirs) {
+      if (*d != '\0') fake.dir(std::string(top) + d);
+      for (const char* f : {"/1", "/2"}) fake.file(std::string(top) + d + f, "same\n");
+    }
+  }
+  std::vector<std::size_t> toldAtFirst;
+  fake.beforeOpen = [&](const std::string& path) {
+    if (path.size() > 2 && path.compare(path.size() - 2, 2, "\\1") == 0 && path[0] == 'a')
+      toldAtFirst.push_back(fake.hinted.size());
+  };
+  const Pass pass = run({"/S", "/Q3", "a", "b"});
+  EXPECT_EQ(pass.err, "\n** summary: 8 pairs compared -- same 8, different 0, missing 0\n");
+  EXPECT_EQ(toldAtFirst, (std::vector<std::size_t>{8, 12, 16, 16}));
+  EXPECT_EQ(fake.hinted, fake.opened);
+  EXPECT_EQ(fake.hinted[12], "a\\z\\1");
 }
 
 TEST_F(FakeReadAhead, ComparesWhatIsThereAtTheOpenNotWhatWasTold) {

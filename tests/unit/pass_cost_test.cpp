@@ -101,12 +101,14 @@ TEST_F(PassCost, ListsEachDirectoryOnceForItsFilesAndSubdirectories) {
   // still listed once, for every search of the specs, for the lookups of the
   // counterparts and for the subdirectories of the walk.
   // Before the walk the analysis of the specs lists the current directory and
-  // path A once, for a snapshot of its own.
+  // path A; the walk's first pass, over path A, goes on from that listing.
+  // Each directory is announced while the one before it is compared, from
+  // the listings its own pass then works from.
   releasePair(20);
   fake.calls = {};
   const Pass pass = run({"/S", "/Q3", "a\\f*.txt", "*.txt", "a*", "b"});
   EXPECT_EQ(pass.err, "\n** summary: 142 pairs compared -- same 60, different 0, missing 82\n");
-  EXPECT_EQ(fake.calls.listings, 2u + 7u);
+  EXPECT_EQ(fake.calls.listings, 2u + 6u);
 }
 
 }  // namespace
