@@ -536,7 +536,7 @@ void ReadAhead::State::release(Claim& c) {
 }
 
 ReadAhead::ReadAhead(Host& inner, const Limits& limits)
-    : inner_(inner), state_(new State(inner, limits)) {}
+    : ForwardingHost(inner), state_(new State(inner, limits)) {}
 
 ReadAhead::~ReadAhead() { endRun(); }
 
@@ -634,21 +634,6 @@ void ReadAhead::closeFile(int handle) {
   if (!whole) inner_.closeFile(handle);
 }
 
-Outcome ReadAhead::list(const std::string& dir, std::vector<HostEntry>& entries, bool& isRoot) {
-  return inner_.list(dir, entries, isRoot);
-}
-HostStatus ReadAhead::status(const std::string& path) { return inner_.status(path); }
-bool ReadAhead::ownName(const std::string& dir, std::string& name) {
-  return inner_.ownName(dir, name);
-}
-bool ReadAhead::dirId(const std::string& dir, DirId& id) { return inner_.dirId(dir, id); }
-std::FILE* ReadAhead::openAppend(const std::string& path) { return inner_.openAppend(path); }
-bool ReadAhead::fullPath(const std::string& path, std::string& full) {
-  return inner_.fullPath(path, full);
-}
-bool ReadAhead::isTerminal(int fd) { return inner_.isTerminal(fd); }
-long ReadAhead::clockMs() { return inner_.clockMs(); }
-
 // A file read ahead hands out the bytes it holds first (and one read whole
 // has no handle of the host's): only once its claim is let go may the inner
 // host read it on another thread.
@@ -656,6 +641,5 @@ bool ReadAhead::readLater(int handle, void* buf, std::size_t size) {
   if (!state_->claims.empty() && state_->claimOf(handle) != nullptr) return false;
   return inner_.readLater(handle, buf, size);
 }
-std::int64_t ReadAhead::readWait(int handle) { return inner_.readWait(handle); }
 
 }  // namespace dos

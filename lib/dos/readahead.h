@@ -24,11 +24,11 @@
 #include <string>
 #include <vector>
 
-#include "dos/dos_host.h"
+#include "dos/host_forward.h"
 
 namespace dos {
 
-class ReadAhead final : public Host {
+class ReadAhead final : public ForwardingHost {
  public:
   /// How much it may hold: reader threads, files read ahead at a time, and
   /// the bytes of each file that are read before it is opened.
@@ -57,25 +57,15 @@ class ReadAhead final : public Host {
   /// The reader threads started so far, over every run: for tests.
   std::size_t readersStarted() const;
 
-  Outcome list(const std::string& dir, std::vector<HostEntry>& entries, bool& isRoot) override;
-  HostStatus status(const std::string& path) override;
-  bool ownName(const std::string& dir, std::string& name) override;
-  bool dirId(const std::string& dir, DirId& id) override;
   Outcome openFile(const std::string& path, OpenMode mode, OpenFile& file) override;
   std::int64_t readFile(int handle, void* buf, std::size_t size) override;
   bool readLater(int handle, void* buf, std::size_t size) override;
-  std::int64_t readWait(int handle) override;
   void closeFile(int handle) override;
-  std::FILE* openAppend(const std::string& path) override;
-  bool fullPath(const std::string& path, std::string& full) override;
-  bool isTerminal(int fd) override;
-  long clockMs() override;
   void willRead(const std::string& path) override;
   void endRun() override;
 
  private:
   struct State;
-  Host& inner_;
   std::unique_ptr<State> state_;
 };
 

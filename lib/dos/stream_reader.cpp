@@ -35,7 +35,7 @@ bool linger(Ready ready) {
 
 }  // namespace
 
-StreamReader::StreamReader(Host& inner, bool threaded) : inner_(inner), threaded_(threaded) {}
+StreamReader::StreamReader(Host& inner, bool threaded) : ForwardingHost(inner), threaded_(threaded) {}
 
 StreamReader::~StreamReader() { stop(); }
 
@@ -186,28 +186,5 @@ std::int64_t StreamReader::readWait(int handle) {
   r->stage = Stage::none;
   return r->result;
 }
-
-Outcome StreamReader::list(const std::string& dir, std::vector<HostEntry>& entries, bool& isRoot) {
-  return inner_.list(dir, entries, isRoot);
-}
-HostStatus StreamReader::status(const std::string& path) { return inner_.status(path); }
-bool StreamReader::ownName(const std::string& dir, std::string& name) {
-  return inner_.ownName(dir, name);
-}
-bool StreamReader::dirId(const std::string& dir, DirId& id) { return inner_.dirId(dir, id); }
-Outcome StreamReader::openFile(const std::string& path, OpenMode mode, OpenFile& file) {
-  return inner_.openFile(path, mode, file);
-}
-std::int64_t StreamReader::readFile(int handle, void* buf, std::size_t size) {
-  return inner_.readFile(handle, buf, size);
-}
-void StreamReader::closeFile(int handle) { inner_.closeFile(handle); }
-std::FILE* StreamReader::openAppend(const std::string& path) { return inner_.openAppend(path); }
-bool StreamReader::fullPath(const std::string& path, std::string& full) {
-  return inner_.fullPath(path, full);
-}
-bool StreamReader::isTerminal(int fd) { return inner_.isTerminal(fd); }
-long StreamReader::clockMs() { return inner_.clockMs(); }
-void StreamReader::willRead(const std::string& path) { inner_.willRead(path); }
 
 }  // namespace dos

@@ -20,11 +20,11 @@
 #include <thread>
 #include <vector>
 
-#include "dos/dos_host.h"
+#include "dos/host_forward.h"
 
 namespace dos {
 
-class StreamReader final : public Host {
+class StreamReader final : public ForwardingHost {
  public:
   /// Decorates `inner`, whose readFile must allow calls from another thread
   /// beside its other calls; `threaded` false: it never reads later (one core).
@@ -44,18 +44,6 @@ class StreamReader final : public Host {
   std::int64_t readWait(int handle) override;
   void endRun() override;
 
-  Outcome list(const std::string& dir, std::vector<HostEntry>& entries, bool& isRoot) override;
-  HostStatus status(const std::string& path) override;
-  bool ownName(const std::string& dir, std::string& name) override;
-  bool dirId(const std::string& dir, DirId& id) override;
-  Outcome openFile(const std::string& path, OpenMode mode, OpenFile& file) override;
-  std::int64_t readFile(int handle, void* buf, std::size_t size) override;
-  void closeFile(int handle) override;
-  std::FILE* openAppend(const std::string& path) override;
-  bool fullPath(const std::string& path, std::string& full) override;
-  bool isTerminal(int fd) override;
-  long clockMs() override;
-  void willRead(const std::string& path) override;
 
  private:
   enum class Stage : unsigned char { none, queued, reading, done };
@@ -79,7 +67,6 @@ class StreamReader final : public Host {
   Request* oldestQueued();
   Request* requestOf(int handle);
 
-  Host& inner_;
   const bool threaded_;
   std::mutex lock_;
   std::condition_variable work_;  ///< the thread: a request, or the stop

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "dos/host_fake.h"
+#include "dos/host_forward.h"
 #include "fake_tree.h"
 #include "qel_path.h"
 
@@ -163,47 +164,26 @@ TEST_F(FakeTree, FindsANameThatDiffersOnlyInCase) {
 // The fake lists a directory in byte order of its names; this host lists the
 // names that a test gives first, in its order, as a host whose listings keep
 // no order does, and is the fake in everything else.
-class ListedInOrder final : public dos::Host {
+class ListedInOrder final : public dos::ForwardingHost {
  public:
   ListedInOrder(dos::FakeHost& fake, std::vector<std::string> first)
-      : fake_(fake), first_(std::move(first)) {}
+      : ForwardingHost(fake), first_(std::move(first)) {}
 
   dos::Outcome list(const std::string& dir, std::vector<dos::HostEntry>& entries,
                     bool& isRoot) override {
-    const dos::Outcome outcome = fake_.list(dir, entries, isRoot);
+    const dos::Outcome outcome = inner_.list(dir, entries, isRoot);
     std::stable_sort(entries.begin(), entries.end(),
                      [this](const dos::HostEntry& x, const dos::HostEntry& y) {
                        return rank(x.name) < rank(y.name);
                      });
     return outcome;
   }
-  dos::HostStatus status(const std::string& path) override { return fake_.status(path); }
-  bool ownName(const std::string& dir, std::string& name) override {
-    return fake_.ownName(dir, name);
-  }
-  bool dirId(const std::string& dir, dos::DirId& id) override { return fake_.dirId(dir, id); }
-  dos::Outcome openFile(const std::string& path, dos::OpenMode mode,
-                        dos::OpenFile& file) override {
-    return fake_.openFile(path, mode, file);
-  }
-  std::int64_t readFile(int handle, void* buf, std::size_t size) override {
-    return fake_.readFile(handle, buf, size);
-  }
-  void closeFile(int handle) override { fake_.closeFile(handle); }
-  std::FILE* openAppend(const std::string& path) override { return fake_.openAppend(path); }
-  bool fullPath(const std::string& path, std::string& full) override {
-    return fake_.fullPath(path, full);
-  }
-  bool isTerminal(int fd) override { return fake_.isTerminal(fd); }
-  long clockMs() override { return fake_.clockMs(); }
-  void willRead(const std::string& path) override { fake_.willRead(path); }
 
  private:
   std::size_t rank(const std::string& name) const {
     const auto at = std::find(first_.begin(), first_.end(), name);
     return static_cast<std::size_t>(at - first_.begin());
   }
-  dos::FakeHost& fake_;
   std::vector<std::string> first_;
 };
 
