@@ -67,6 +67,19 @@ std::size_t collectFound(const std::string& pattern, std::vector<std::string>& n
   return count;
 }
 
+// Tells the host of the pairs of the first `count` names, in their order: the
+// file of each under `name1`'s directory and its namesake under `name2`'s.
+// A name that cannot be spelt in a path is no pair to read.
+void announcePairs(std::string& name1, std::size_t pos1, std::string& name2, std::size_t pos2,
+                   const std::vector<std::string>& names, std::size_t count) {
+  for (std::size_t k = 0; k < count; ++k) {
+    if (!dos_spellable(names[k])) continue;
+    name1.replace(pos1, std::string::npos, names[k]);
+    name2.replace(pos2, std::string::npos, names[k]);
+    dos::willcompare(name1.c_str(), name2.c_str());
+  }
+}
+
 // The directory whose pairs were announced while the pass over the one
 // before it compared its own: its pass announces them no more.
 std::string announcedAhead;
@@ -92,13 +105,7 @@ void announceNextDir() {
   const std::size_t pos1 = name1.size(), pos2 = name2.size();
   for (int k = 0; k < specCount(); ++k) {
     name1.replace(pos1, std::string::npos, specAt(k));
-    const std::size_t count = collectFound(name1, names);
-    for (std::size_t n = 0; n < count; ++n) {
-      if (!dos_spellable(names[n])) continue;
-      name1.replace(pos1, std::string::npos, names[n]);
-      name2.replace(pos2, std::string::npos, names[n]);
-      dos::willcompare(name1.c_str(), name2.c_str());
-    }
+    announcePairs(name1, pos1, name2, pos2, names, collectFound(name1, names));
   }
   announcedAhead = next;
 }
@@ -125,12 +132,7 @@ void compareSpec(std::string& name1, std::size_t pos1, std::string& name2, std::
   name1.replace(pos1, std::string::npos, spec);
   qel_debug("CF: check files matching %s ...", name1.c_str());
   const std::size_t count = collectFound(name1, foundNames);
-  for (std::size_t k = 0; announce && k < count; ++k) {
-    if (!dos_spellable(foundNames[k])) continue;
-    name1.replace(pos1, std::string::npos, foundNames[k]);
-    name2.replace(pos2, std::string::npos, foundNames[k]);
-    dos::willcompare(name1.c_str(), name2.c_str());
-  }
+  if (announce) announcePairs(name1, pos1, name2, pos2, foundNames, count);
   // The next directory's pairs follow the last of this one's.
   if (last) announceNext();
   if (count == 0) {
