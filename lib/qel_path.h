@@ -4,7 +4,9 @@
 // "\" or "/" separators, wildcards in the last component).
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "dos/dos.h"
 
@@ -39,3 +41,11 @@ int sweeper(const char* start, int depth, void (*callback)(const char* dir));
 /// into `next`; false when there is none. For reading ahead only: the walk
 /// may still pass it by (a link back up the tree).
 bool qel_sweepnext(std::string& next);
+/// Within the callback of a walk: the directories it will call back for
+/// after the one qel_sweepnext tells, as far as the searches so far tell (the
+/// subdirectories of that one, then the rest of the walk's frontier), in the
+/// order it comes to them, at most `most` of them, into the first places of
+/// `after`; their count. The first is the walk's; each of the others is, when
+/// the ones before it have no subdirectories of their own. For reading ahead
+/// only, as qel_sweepnext.
+std::size_t qel_sweepafter(std::vector<std::string>& after, std::size_t most);

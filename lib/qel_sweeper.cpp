@@ -31,20 +31,15 @@ struct Level {
   std::string parent;               ///< subdirectory paths are built from it
   std::vector<std::string> names;   ///< its subdirectories, in search order
   std::size_t next = 0;             ///< the first of them not yet walked
+  int childDepth = 0;               ///< the depth the walk gives them
 };
 struct Walk {
   std::vector<Level*> levels;
   const std::string* visiting = nullptr;  ///< the parent of its subdirectories
-  bool walksBelow = false;
+  int depth = 0;  ///< the depth left below it (negative: no end)
 };
 Walk* walk = nullptr;
 
-// The first name of `names` from `from` on that a walk would enter.
-bool firstEntered(const std::vector<std::string>& names, std::size_t from, std::size_t& at) {
-  for (at = from; at < names.size(); ++at)
-    if (dos_spellable(names[at])) return true;
-  return false;
-}
 
 // Keeps a directory on the chain of ancestors while its subdirectories are walked.
 class AncestorEntry {
@@ -100,7 +95,7 @@ int sweepLevel(const char* start, int depth, Callback callback, Ancestors& chain
   const std::string parent = path.substr(0, end);
   if (walk != nullptr) {
     walk->visiting = &parent;
-    walk->walksBelow = depth != 0;
+    walk->depth = depth;
   }
   if (callback != nullptr) callback(path.c_str());
   if (walk != nullptr) walk->visiting = nullptr;
@@ -113,6 +108,7 @@ int sweepLevel(const char* start, int depth, Callback callback, Ancestors& chain
   // whatever happens below them, and the walk can tell which comes next.
   Level level;
   level.parent = parent;
+  level.childDepth = childDepth;
   subdirectories(parent, level.names);
   if (walk != nullptr) walk->levels.push_back(&level);
   std::string child;
@@ -152,22 +148,74 @@ int sweeper(const char* start, int depth, void (*callback)(const char* dir)) {
   }
 }
 
-bool qel_sweepnext(std::string& next) {
-  if (walk == nullptr || walk->visiting == nullptr) return false;
-  std::size_t at = 0;
-  if (walk->walksBelow) {
+namespace {
+
+// The depth the walk gives the subdirectories of a directory at `depth`.
+int depthBelow(int depth) { return depth > 0 ? depth - 1 : depth; }
+
+// The walk's frontier, in the order the walk comes to it: the subdirectories
+// of the directory being called back for (when they are walked), then, level
+// by level up the tree, those its ancestors have still to walk. Each one's
+// subtree comes between it and the next. Calls `take(path, depth)` for each
+// until it returns false.
+template <class Take>
+void frontier(Take take) {
+  std::string path;
+  if (walk->depth != 0) {
     std::vector<std::string> names;
     subdirectories(*walk->visiting, names);
-    if (firstEntered(names, 0, at)) {
-      next.assign(*walk->visiting).append(1, '\\').append(names[at]);
-      return true;
+    for (const std::string& name : names) {
+      if (!dos_spellable(name)) continue;
+      path.assign(*walk->visiting).append(1, '\\').append(name);
+      if (!take(path, depthBelow(walk->depth))) return;
     }
   }
   for (auto level = walk->levels.rbegin(); level != walk->levels.rend(); ++level) {
-    if (firstEntered((*level)->names, (*level)->next, at)) {
-      next.assign((*level)->parent).append(1, '\\').append((*level)->names[at]);
-      return true;
+    const std::vector<std::string>& names = (*level)->names;
+    for (std::size_t at = (*level)->next; at < names.size(); ++at) {
+      if (!dos_spellable(names[at])) continue;
+      path.assign((*level)->parent).append(1, '\\').append(names[at]);
+      if (!take(path, (*level)->childDepth)) return;
     }
   }
-  return false;
+}
+
+}  // namespace
+
+bool qel_sweepnext(std::string& next) {
+  if (walk == nullptr || walk->visiting == nullptr) return false;
+  bool found = false;
+  frontier([&](const std::string& path, int) {
+    next = path;
+    found = true;
+    return false;
+  });
+  return found;
+}
+
+std::size_t qel_sweepafter(std::vector<std::string>& after, std::size_t most) {
+  std::size_t count = 0;
+  if (walk == nullptr || walk->visiting == nullptr || most == 0) return 0;
+  const auto put = [&](const std::string& path) {
+    if (count == after.size()) after.emplace_back();
+    after[count++] = path;
+    return count < most;
+  };
+  // The next directory's subdirectories, then the rest of the frontier.
+  bool first = true;
+  std::vector<std::string> names;
+  std::string path;
+  frontier([&](const std::string& next, int depth) {
+    if (!first) return put(next);
+    first = false;
+    if (depth == 0) return true;
+    subdirectories(next, names);
+    for (const std::string& name : names) {
+      if (!dos_spellable(name)) continue;
+      path.assign(next).append(1, '\\').append(name);
+      if (!put(path)) return false;
+    }
+    return true;
+  });
+  return count;
 }

@@ -95,7 +95,14 @@ void pairDirs(const char* dir, std::string& name1, std::string& name2) {
   if (name1.size() > lenA) name2.append(name1, lenA, std::string::npos);
 }
 
-// The searches of every spec in the next directory, and their pairs told.
+// The folders after the next one whose directories are listed ahead: the
+// next one's are listed as this one's pairs are compared, and the ones after
+// it while the pass goes on.
+constexpr std::size_t kListAhead = 3;
+
+// The searches of every spec in the next directory, and their pairs told;
+// then the two directories of each of the folders after it, to be listed
+// meanwhile.
 void announceNextDir() {
   // Static: the strings keep their room from one directory to the next.
   static std::string next, name1, name2;
@@ -108,6 +115,18 @@ void announceNextDir() {
     announcePairs(name1, pos1, name2, pos2, names, collectFound(name1, names));
   }
   announcedAhead = next;
+  // Memory refused here only leaves them to be listed when the walk comes.
+  try {
+    static std::vector<std::string> after;
+    const std::size_t count = qel_sweepafter(after, kListAhead);
+    for (std::size_t k = 0; k < count; ++k) {
+      pairDirs(after[k].c_str(), name1, name2);
+      dos::willlist(name1.c_str());
+      dos::willlist(name2.c_str());
+    }
+  } catch (const std::bad_alloc&) {
+    // Nothing is lost: the walk lists them when it comes to them.
+  }
 }
 
 // Announces the pairs of the directory that the walk comes to next, so that

@@ -124,6 +124,11 @@ void endpass();
 /// result.
 void willcompare(const char* file1, const char* file2);
 
+/// Tells the host that the pass will soon list directory `dir` (DOS spelling,
+/// as the pass will name it), so that a host may list it ahead. It changes no
+/// result.
+void willlist(const char* dir);
+
 /// Opens `path` to append text; null when it cannot be opened.
 std::FILE* openappend(const char* path);
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "dos/dos_types.h"
+#include "dos/packed_listing.h"
 
 namespace dos {
 
@@ -87,6 +88,13 @@ class Host {
   /// will be read soon, after the files hinted before it; a host that cannot
   /// read ahead ignores it.
   virtual void willRead(const std::string& /*path*/) {}
+  /// A hint that directory `dir`, spelt as list will be given it, will be
+  /// listed soon; a host that cannot list ahead ignores it.
+  virtual void willList(const std::string& /*dir*/) {}
+  /// Lists `dir` as list does, into `packed`, taking no memory and throwing
+  /// nothing, from any thread: for a thread that lists ahead. False when this
+  /// host cannot, or the entries do not fit: list is for those.
+  virtual bool listPacked(const std::string& /*dir*/, PackedListing& /*packed*/) { return false; }
   /// The run is over: a host that reads ahead stops its readers, joins them
   /// and lets go of every file it read ahead and no one opened.
   virtual void endRun() {}

@@ -300,6 +300,13 @@ void willcompare(const char* file1, const char* file2) {
   for (const std::string& path : resolved) host().willRead(path);
 }
 
+void willlist(const char* dir) {
+  // Static: the key keeps its room from folder to folder.
+  static std::string key;
+  dirkey(dir != nullptr ? dir : "", key);
+  host().willList(key);
+}
+
 std::int64_t readfile(int handle, void* buf, std::size_t size) {
   return host().readFile(handle, buf, size);
 }

@@ -326,6 +326,22 @@ void FakeHost::willRead(const std::string& path) {
   hinted.push_back(path);
 }
 
+void FakeHost::willList(const std::string& dir) {
+  std::lock_guard<std::recursive_mutex> hold(lock_);
+  listHinted.push_back(dir);
+}
+
+bool FakeHost::listPacked(const std::string& dir, PackedListing& packed) {
+  std::vector<HostEntry> entries;
+  packed.used = 0;
+  packed.outcome = list(dir, entries, packed.isRoot);
+  // A packed entry has no short name: a listing with one is the comparison's.
+  for (const HostEntry& e : entries)
+    if (!e.shortName.empty() || !packEntry(packed, e.kind, e.hidden, e.readOnly, e.name))
+      return false;
+  return true;
+}
+
 std::size_t FakeHost::timesOpened(const std::string& path) const {
   std::lock_guard<std::recursive_mutex> hold(lock_);
   return static_cast<std::size_t>(std::count(openedOk.begin(), openedOk.end(), path));

@@ -51,7 +51,7 @@ class FakeHost final : public Host {
 
   /// The host calls made, by kind: the cost of a pass, as a test counts it.
   struct Calls {
-    std::size_t listings = 0;  ///< list
+    std::size_t listings = 0;  ///< list and listPacked
     std::size_t listed = 0;    ///< entries that list delivered, all listings together
     std::size_t statuses = 0;  ///< status, ownName and dirId
     std::size_t opens = 0;     ///< openFile
@@ -71,6 +71,8 @@ class FakeHost final : public Host {
   std::size_t timesOpened(const std::string& path) const;
   /// Every path hinted with willRead, in order.
   std::vector<std::string> hinted;
+  /// Every directory hinted with willList, in order.
+  std::vector<std::string> listHinted;
   /// What isTerminal answers.
   bool terminal = false;
   /// Every read takes as long as a read from a disk (2 ms).
@@ -93,6 +95,9 @@ class FakeHost final : public Host {
   bool isTerminal(int fd) override;
   long clockMs() override;
   void willRead(const std::string& path) override;
+  void willList(const std::string& dir) override;
+  /// What list gives, packed; a test's host may take memory here.
+  bool listPacked(const std::string& dir, PackedListing& packed) override;
 
  private:
   enum class Type { directory, regular, special, link };

@@ -43,6 +43,10 @@ class ForwardingHost : public Host {
   bool isTerminal(int fd) override { return inner_.isTerminal(fd); }
   long clockMs() override { return inner_.clockMs(); }
   void willRead(const std::string& path) override { inner_.willRead(path); }
+  void willList(const std::string& dir) override { inner_.willList(dir); }
+  bool listPacked(const std::string& dir, PackedListing& packed) override {
+    return inner_.listPacked(dir, packed);
+  }
   void endRun() override { inner_.endRun(); }
 
  protected:

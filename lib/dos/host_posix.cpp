@@ -24,6 +24,7 @@
 
 #include "dos/dos_host.h"
 #include "dos/dos_pattern.h"
+#include "dos/list_ahead.h"
 #include "dos/posix_dirlist.h"
 #include "dos/readahead.h"
 #include "dos/stream_reader.h"
@@ -224,6 +225,24 @@ class PosixHost final : public Host {
     return readEntries(dirPath, entries, &isRoot);
   }
 
+  // From the thread that lists ahead: the path on the stack, as a reader's
+  // open has it, and the entries into the caller's bytes.
+  bool listPacked(const std::string& dirPath, PackedListing& packed) override {
+    packed.used = 0;
+    const int fd = openOnStack(dirPath, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+      if (errno == ENAMETOOLONG) return false;
+      packed.outcome = failureOf(errno);
+      return true;
+    }
+    struct stat self;
+    packed.isRoot = ::fstat(fd, &self) == 0 && isTreeRoot(self);
+    int err = 0;
+    if (!posixPackDir(fd, packed, err)) return false;
+    packed.outcome = err != 0 ? failureOf(err) : Outcome::ok;
+    return true;
+  }
+
   HostStatus status(const std::string& path) override {
     HostStatus hs;
     struct stat st;
@@ -387,10 +406,12 @@ Host& nativeHost() {
   // a build without read-ahead reads every file on the comparing thread.
 #ifdef ZARN_NO_READAHEAD
   static StreamReader stream(host, false);
+  static ListAhead lister(stream, false);
 #else
   static StreamReader stream(host, coresOfProcess() > 1);
+  static ListAhead lister(stream, coresOfProcess() > 1);
 #endif
-  static ReadAhead ahead(stream, readAheadLimits());
+  static ReadAhead ahead(lister, readAheadLimits());
   return ahead;
 }
 

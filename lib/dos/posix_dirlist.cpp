@@ -33,4 +33,26 @@ int posixListDir(int fd, std::vector<HostEntry>& entries) {
   return err;
 }
 
+bool posixPackDir(int fd, PackedListing& packed, int& err) {
+  DIR* dir = ::fdopendir(fd);
+  if (dir == nullptr) {
+    err = errno;
+    ::close(fd);
+    return true;
+  }
+  bool fits = true;
+  for (;;) {
+    errno = 0;
+    const dirent* e = ::readdir(dir);
+    if (e == nullptr) break;
+    const std::string_view name(e->d_name);
+    if (dos_isdotentry(name)) continue;
+    fits = packEntry(packed, kindOfListing(e->d_type), posixHiddenName(name), false, name);
+    if (!fits) break;
+  }
+  err = errno;
+  ::closedir(dir);
+  return fits;
+}
+
 }  // namespace dos

@@ -44,7 +44,41 @@ void takeRecords(const char* buf, std::size_t size, std::vector<HostEntry>& entr
   }
 }
 
+// Packs the entries of `size` bytes of records in `buf`; false when one does
+// not fit.
+bool packRecords(const char* buf, std::size_t size, PackedListing& packed) {
+  for (std::size_t at = 0; at + kNameAt <= size;) {
+    KernelEntry head;
+    std::memcpy(&head, buf + at, sizeof head < size - at ? sizeof head : size - at);
+    if (head.d_reclen <= kNameAt || head.d_reclen > size - at) return true;
+    const char* name = buf + at + kNameAt;
+    const std::string_view n(name, strnlen(name, head.d_reclen - kNameAt));
+    at += head.d_reclen;
+    if (dos_isdotentry(n)) continue;
+    if (!packEntry(packed, kindOfListing(head.d_type), posixHiddenName(n), false, n)) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+bool posixPackDir(int fd, PackedListing& packed, int& err) {
+  // On the stack of the thread that lists: several may list at once.
+  alignas(KernelEntry) char buf[kRecords];
+  err = 0;
+  bool fits = true;
+  while (fits) {
+    const long n = ::syscall(SYS_getdents64, fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      err = n < 0 ? errno : 0;
+      break;
+    }
+    fits = packRecords(buf, static_cast<std::size_t>(n), packed);
+  }
+  ::close(fd);
+  return fits;
+}
 
 int posixListDir(int fd, std::vector<HostEntry>& entries) {
   alignas(KernelEntry) static char buf[kRecords];

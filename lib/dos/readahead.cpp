@@ -17,9 +17,6 @@
 // with nothing to take, the comparison waiting for a file a reader works on.
 #include "dos/readahead.h"
 
-#include <pthread.h>
-#include <signal.h>
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -30,8 +27,10 @@
 #include <cstring>
 #include <mutex>
 #include <new>
-#include <system_error>
 #include <thread>
+#include <utility>
+
+#include "dos/quiet_thread.h"
 
 namespace dos {
 
@@ -129,6 +128,9 @@ struct ReadAhead::State {
   std::condition_variable work;  ///< readers: work or the stop
   std::condition_variable done;  ///< the comparison: a reader finished a file
   std::atomic<unsigned> sleepers{0};   ///< readers asleep or about to be
+  /// Readers looking for work before they sleep: each looks once more after
+  /// its last look, so work given meanwhile needs no wake.
+  std::atomic<unsigned> lingering{0};
   std::atomic<bool> wakePending{false};///< a reader was woken and has not run yet
   std::atomic<unsigned> busy{0};       ///< readers reading a file
   /// What the comparison waits for: nothing (0), the hint numbered one less,
@@ -212,20 +214,12 @@ bool ReadAhead::State::start() {
 // Starts one more reader, with every signal blocked, so that signals (a closed
 // pipe, Ctrl-C) stay with the comparing thread. False when it cannot start.
 bool ReadAhead::State::spawn() {
-  sigset_t all, old;
-  ::sigfillset(&all);
-  ::pthread_sigmask(SIG_SETMASK, &all, &old);
-  bool ok = true;
-  try {
-    threads.emplace_back(&State::reader, this, static_cast<unsigned>(threads.size()));
-    ++spawned;
-  } catch (const std::system_error&) {
-    ok = false;
-  } catch (const std::bad_alloc&) {
-    ok = false;
-  }
-  ::pthread_sigmask(SIG_SETMASK, &old, nullptr);
-  return ok;
+  std::thread t;
+  const unsigned index = static_cast<unsigned>(threads.size());
+  if (!startQuietThread(t, [this, index] { reader(index); })) return false;
+  threads.push_back(std::move(t));
+  ++spawned;
+  return true;
 }
 
 // Stops and joins the readers, then closes what they opened for no one.
@@ -278,10 +272,12 @@ void ReadAhead::State::sleep(std::chrono::microseconds linger) {
   // nobody pays for its wake. It pauses between looks, and now and then
   // yields, so that on a busy machine its core goes to whoever has work.
   const auto until = std::chrono::steady_clock::now() + linger;
+  lingering.fetch_add(1);
   for (unsigned look = 0; waiting() == 0 && !stopping.load(std::memory_order_relaxed); ++look) {
     pause(look);
     if (std::chrono::steady_clock::now() >= until) break;
   }
+  lingering.fetch_sub(1);
   if (waiting() > 0) return;
   sleepers.fetch_add(1);
   {
@@ -409,6 +405,8 @@ void ReadAhead::State::moreWork() {
     if (threads.size() < allowed()) spawn();
     return;
   }
+  // A reader still looking takes it, and wakes another when more waits.
+  if (lingering.load() > 0) return;
   wake();
 }
 

@@ -5,12 +5,10 @@
 // idle while the other one copies, and the copy is most of the cost.
 #include "dos/stream_reader.h"
 
-#include <pthread.h>
-#include <signal.h>
-
 #include <chrono>
 #include <new>
-#include <system_error>
+
+#include "dos/quiet_thread.h"
 
 namespace dos {
 
@@ -48,20 +46,9 @@ void StreamReader::endRun() {
 // Starts the thread with every signal blocked, so that signals (a closed pipe,
 // Ctrl-C) stay with the comparing thread. False when it cannot start.
 bool StreamReader::start() {
-  sigset_t all, old;
-  ::sigfillset(&all);
-  ::pthread_sigmask(SIG_SETMASK, &all, &old);
-  bool started = true;
-  try {
-    thread_ = std::thread(&StreamReader::run, this);
-    ++spawned_;
-  } catch (const std::system_error&) {
-    started = false;
-  } catch (const std::bad_alloc&) {
-    started = false;
-  }
-  ::pthread_sigmask(SIG_SETMASK, &old, nullptr);
-  return started;
+  if (!startQuietThread(thread_, [this] { run(); })) return false;
+  ++spawned_;
+  return true;
 }
 
 // Joins the thread once the read it is doing is done. Requests it had not
