@@ -53,7 +53,7 @@ std::size_t roomFrom(const InputBuffer& in, std::size_t at) {
 // Moves the `left` bytes not yet taken to just before the next read's place.
 void keepTail(InputBuffer& in, unsigned char* area, std::size_t at, std::size_t left) {
   std::memmove(area + at - left, in.data + in.pos, left);
-  in.data = area;
+  in.data = in.area = area;
   in.pos = at - left;
   in.end = at;
 }
@@ -65,7 +65,7 @@ void takeAhead(InputBuffer& in, std::size_t left) {
   in.inFlight = false;
   checkRead(in, n);
   unsigned char* const next = in.spare;
-  in.spare = in.data;
+  in.spare = in.area;
   keepTail(in, next, in.spareAt, left);
   in.end += static_cast<std::size_t>(n);
   landed(in, n);
@@ -75,7 +75,7 @@ void takeAhead(InputBuffer& in, std::size_t left) {
 void readInPlace(InputBuffer& in, std::size_t want) {
   while (in.end - in.pos < want && !in.eof) {
     const std::size_t room = roomFrom(in, in.end);
-    const std::int64_t n = room > 0 ? dos::readfile(in.handle, in.data + in.end, room) : 0;
+    const std::int64_t n = room > 0 ? dos::readfile(in.handle, in.area + in.end, room) : 0;
     checkRead(in, n);
     in.end += static_cast<std::size_t>(n);
     landed(in, n);
@@ -120,7 +120,7 @@ bool allocInput(InputBuffer& in, std::size_t readSize, std::size_t keep) {
   in.narrowSize = in.keep + roundUp(readSize);
   in.block = static_cast<unsigned char*>(std::malloc(in.narrowSize + page - 1));
   if (in.block == nullptr) return false;
-  in.data = aligned(in.block);
+  in.data = in.area = aligned(in.block);
   in.bufSize = in.narrowSize;
   return true;
 }
@@ -129,7 +129,8 @@ void freeInput(InputBuffer& in) {
   closeInput(in);
   std::free(in.block);
   std::free(in.wideBlock);
-  in.block = in.wideBlock = in.data = in.spare = nullptr;
+  in.block = in.wideBlock = in.area = in.spare = nullptr;
+  in.data = nullptr;
   in.bufSize = in.narrowSize = 0;
 }
 
@@ -151,7 +152,7 @@ bool openInput(InputBuffer& in, const char* name, bool stream) {
   // Reading ahead pays once a file spans more than both wide areas; a stream
   // could hold a read under way for ever.
   in.ahead = in.sized && in.size > 2 * wideRead && haveWide(in);
-  in.data = in.ahead ? wideArea(in, 0) : aligned(in.block);
+  in.data = in.area = in.ahead ? wideArea(in, 0) : aligned(in.block);
   in.spare = in.ahead ? wideArea(in, 1) : nullptr;
   in.bufSize = in.ahead ? in.keep + wideRead : in.narrowSize;
   return true;
@@ -166,13 +167,30 @@ void closeInput(InputBuffer& in) {
   in.handle = -1;
 }
 
+// At the first fill: the whole file, when the host holds it already (read
+// ahead on another core), is taken where it lies rather than copied.
+bool takeHeld(InputBuffer& in) {
+  if (in.offset != 0 || in.ahead) return false;
+  const unsigned char* bytes = nullptr;
+  std::size_t n = 0;
+  if (!dos::heldwhole(in.handle, bytes, n)) return false;
+  // The area stays the buffer's own, for the next file.
+  in.data = bytes;
+  in.pos = 0;
+  in.end = n;
+  in.offset = n;
+  in.eof = true;
+  return true;
+}
+
 std::size_t fillInput(InputBuffer& in, std::size_t want) {
   const std::size_t left = in.end - in.pos;
   if (left >= want || in.eof) return left;
+  if (takeHeld(in)) return in.end;
   if (in.inFlight)
     takeAhead(in, left);
   else
-    keepTail(in, in.data, landing(in), left);
+    keepTail(in, in.area, landing(in), left);
   // A short read ahead, or none, is made good here.
   readInPlace(in, want);
   if (in.ahead && !in.eof) readAhead(in);

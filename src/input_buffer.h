@@ -13,7 +13,10 @@ struct InputBuffer {
   int handle = -1;                     ///< platform file handle, -1 when closed
   unsigned char* block = nullptr;      ///< the allocation of the area a file is read in
   unsigned char* wideBlock = nullptr;  ///< the two wide areas, from the run's first long file
-  unsigned char* data = nullptr;       ///< the area in use, page-aligned, `bufSize` bytes
+  unsigned char* area = nullptr;       ///< the area in use, page-aligned, `bufSize` bytes
+  /// The bytes the comparison takes from: `area`, or the host's own when it
+  /// held the whole file (read ahead), until the file is closed.
+  const unsigned char* data = nullptr;
   unsigned char* spare = nullptr;      ///< of a long file, the area the next block is read into
   std::size_t keep = 0;                ///< bytes before each read area: room for a partial line
   std::size_t bufSize = 0;             ///< of the area in use: `keep` bytes, then the read area

@@ -97,6 +97,11 @@ bool listedfile(const char* path);
 Outcome openread(const char* path, OpenMode mode, OpenFile& file);
 /// Reads up to `size` bytes: the count read, 0 at end of file, -1 on an error.
 std::int64_t readfile(int handle, void* buf, std::size_t size);
+/// The rest of the file `handle` when the host holds all of it already (a
+/// file read whole ahead of its open): its bytes, valid and unchanged until
+/// the file is closed, and their count; nothing more is read from it. False
+/// when it does not: the file is read with readfile.
+bool heldwhole(int handle, const unsigned char*& bytes, std::size_t& size);
 /// Begins to read up to `size` bytes into `buf` on another core, as readfile
 /// would; readwait gives the count. Until then `buf` and the handle are left
 /// alone. False when the host cannot: the caller reads itself.

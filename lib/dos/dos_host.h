@@ -65,6 +65,12 @@ class Host {
   virtual Outcome openFile(const std::string& path, OpenMode mode, OpenFile& file) = 0;
   /// Reads up to `size` bytes: the count read, 0 at the end, -1 on an error.
   virtual std::int64_t readFile(int handle, void* buf, std::size_t size) = 0;
+  /// The rest of `handle` when this host holds all of it already: its bytes,
+  /// valid and unchanged until the handle is closed, and their count; the
+  /// reads after it find the end. False when it does not.
+  virtual bool heldWhole(int /*handle*/, const unsigned char*& /*bytes*/, std::size_t& /*size*/) {
+    return false;
+  }
   /// Begins to read up to `size` bytes of `handle` into `buf` on another
   /// thread, as readFile would, while the caller goes on; readWait gives the
   /// count. Until then the caller leaves `buf` and the handle alone, and each

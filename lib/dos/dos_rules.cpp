@@ -311,6 +311,10 @@ std::int64_t readfile(int handle, void* buf, std::size_t size) {
   return host().readFile(handle, buf, size);
 }
 
+bool heldwhole(int handle, const unsigned char*& bytes, std::size_t& size) {
+  return host().heldWhole(handle, bytes, size);
+}
+
 bool readlater(int handle, void* buf, std::size_t size) {
   return host().readLater(handle, buf, size);
 }

@@ -31,6 +31,9 @@ class ForwardingHost : public Host {
   std::int64_t readFile(int handle, void* buf, std::size_t size) override {
     return inner_.readFile(handle, buf, size);
   }
+  bool heldWhole(int handle, const unsigned char*& bytes, std::size_t& size) override {
+    return inner_.heldWhole(handle, bytes, size);
+  }
   bool readLater(int handle, void* buf, std::size_t size) override {
     return inner_.readLater(handle, buf, size);
   }

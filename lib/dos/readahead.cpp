@@ -632,6 +632,18 @@ void ReadAhead::closeFile(int handle) {
   if (!whole) inner_.closeFile(handle);
 }
 
+// A file read whole lends the bytes it holds: its claim, and so its buffer,
+// stays until the comparison closes it.
+bool ReadAhead::heldWhole(int handle, const unsigned char*& bytes, std::size_t& size) {
+  State& s = *state_;
+  State::Claim* c = s.claims.empty() ? nullptr : s.claimOf(handle);
+  if (c == nullptr || !c->whole) return inner_.heldWhole(handle, bytes, size);
+  bytes = s.bytesOf(c->seq) + c->pos;
+  size = c->have - c->pos;
+  c->pos = c->have;
+  return true;
+}
+
 // A file read ahead hands out the bytes it holds first (and one read whole
 // has no handle of the host's): only once its claim is let go may the inner
 // host read it on another thread.

@@ -167,7 +167,7 @@ class ListAheadRun : public faketest::FakeTree {
  protected:
   // Two trees of nested folders: some on one side only, one spelt in another
   // case under path B, one holding more than a place, pairs in most.
-  static void trees(dos::FakeHost& h) {
+  static void trees(dos::FakeHost& h, bool large = true) {
     h.dir("/w");
     h.chdir("/w");
     const char* const dirs[] = {"a", "b", "a/p", "b/p", "a/p/q", "b/p/q", "a/p/q/r", "a/s",
@@ -178,7 +178,7 @@ class ListAheadRun : public faketest::FakeTree {
       for (int k = 0; k < 5; ++k) h.file(dir + "/f" + std::to_string(k), dir + "\n");
     }
     const std::string stem(100, 'n');
-    for (int k = 0; k < 800; ++k) {
+    for (int k = 0; k < (large ? 800 : 0); ++k) {
       h.file("a/w/" + stem + std::to_string(k), "w\n");
       if (k % 3 != 0) h.file("b/w/" + stem + std::to_string(k), "w\n");
     }
@@ -206,12 +206,31 @@ TEST_F(ListAheadRun, GivesTheSameReportsAndHintsTheFoldersAfterTheNext) {
     EXPECT_EQ(ahead.result, plain.result) << what;
     EXPECT_EQ(ahead.out, plain.out) << what;
     EXPECT_EQ(ahead.err, plain.err) << what;
-    EXPECT_GT(lister.listingsTaken(), 0u) << what;
+    EXPECT_FALSE(aheadFake.listHinted.empty()) << what;
     // A listing made ahead for nothing costs one more: never more than one
     // for each directory hinted.
     EXPECT_LE(aheadFake.calls.listings, plainFake.calls.listings + aheadFake.listHinted.size())
         << what;
   }
+}
+
+TEST_F(ListAheadRun, TakesTheListingsMadeAheadWhileFilesComeFromTheDisk) {
+  // Each read waits for the disk: the threads have the time to list every
+  // folder after the next before the walk comes to it.
+  dos::FakeHost plainFake, aheadFake;
+  trees(plainFake, false);
+  trees(aheadFake, false);
+  aheadFake.cold = true;
+  dos::setHost(&plainFake);
+  const faketest::Pass plain = run({"/S", "/Q3", "a", "b"});
+  dos::ListAhead lister(aheadFake, true);
+  dos::setHost(&lister);
+  const faketest::Pass ahead = run({"/S", "/Q3", "a", "b"});
+  dos::setHost(&fake);
+  EXPECT_EQ(ahead.out, plain.out);
+  EXPECT_EQ(ahead.err, plain.err);
+  EXPECT_GT(lister.listingsTaken(), 4u);
+  EXPECT_EQ(lister.threadsStarted(), dos::ListAhead::kThreads);
 }
 
 TEST_F(ListAheadRun, HintsEachFolderAfterTheNextInTheOrderOfTheWalk) {
