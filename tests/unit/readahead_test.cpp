@@ -200,6 +200,39 @@ TEST(ReadAhead, OpensEachFileOnceWhateverTheOrderAndTheBuffers) {
   }
 }
 
+TEST(ReadAhead, LendsAFileReadWholeUntilItIsClosed) {
+  // Three buffers for six files: while the comparison holds a's bytes where
+  // a reader left them, the readers read the files after it into the other
+  // buffers only, and a's bytes stay as they were until a is closed.
+  dos::FakeHost fake;
+  build(fake);
+  dos::ReadAhead ahead(fake, limits(2, 3, 64));
+  for (const char* name : kNames) ahead.willRead(name);
+  ahead.settle();
+  dos::OpenFile a;
+  ASSERT_EQ(ahead.openFile("w/a", dos::OpenMode::regularOnly, a), dos::Outcome::ok);
+  const unsigned char* bytes = nullptr;
+  std::size_t size = 0;
+  ASSERT_TRUE(ahead.heldWhole(a.handle, bytes, size));
+  const std::string held(reinterpret_cast<const char*>(bytes), size);
+  EXPECT_EQ(held, "w/a: 0123456789abcdef\n");
+  char rest[8];
+  EXPECT_EQ(ahead.readFile(a.handle, rest, sizeof rest), 0);
+  for (const char* name : {"w/b", "w/c", "w/d"})
+    EXPECT_EQ(readThrough(ahead, name), std::string(name) + ": 0123456789abcdef\n");
+  ahead.settle();
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(bytes), size), held);
+  ahead.closeFile(a.handle);
+  EXPECT_EQ(readThrough(ahead, "w/e"), "w/e: 0123456789abcdef\n");
+  // A file not read whole, or not read ahead, is not lent.
+  dos::OpenFile other;
+  ASSERT_EQ(ahead.openFile("w/a", dos::OpenMode::regularOnly, other), dos::Outcome::ok);
+  EXPECT_FALSE(ahead.heldWhole(other.handle, bytes, size));
+  ahead.closeFile(other.handle);
+  ahead.endRun();
+  EXPECT_EQ(fake.openHandles(), 0u);
+}
+
 TEST(ReadAhead, GivesUpWhatTheComparisonWentPastAndCanRunAgain) {
   dos::FakeHost fake;
   build(fake);
