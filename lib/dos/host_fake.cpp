@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "dos/dos_pattern.h"
+#include "dos/dos_resolve.h"
 
 namespace dos {
 namespace {
@@ -335,6 +336,17 @@ bool FakeHost::listPacked(const std::string& dir, PackedListing& packed) {
   std::vector<HostEntry> entries;
   packed.used = 0;
   packed.outcome = list(dir, entries, packed.isRoot);
+  // What its status and identity tell, as the POSIX host's listing tells it.
+  packed.self = PackedListing::Self();
+  std::string path = dir;
+  while (path.size() > 1 && (path.back() == '\\' || path.back() == '/')) path.pop_back();
+  const HostStatus st = status(path);
+  packed.self.missing = st.kind == Kind::absent && packed.outcome == Outcome::absent;
+  packed.self.known = st.kind == Kind::directory && packed.outcome == Outcome::ok &&
+                      !dos_isdotentry(lastname(path)) && dirId(path, packed.self.id);
+  packed.self.hidden = st.hidden;
+  packed.self.readOnly = st.readOnly;
+  packed.self.mtime = st.mtime;
   // A packed entry has no short name: a listing with one is the comparison's.
   for (const HostEntry& e : entries)
     if (!e.shortName.empty() || !packEntry(packed, e.kind, e.hidden, e.readOnly, e.name))

@@ -131,6 +131,25 @@ bool isTreeRoot(const struct stat& dir) {
   return known && sameFile(dir, root);
 }
 
+// What the status of the directory `dos`, whose handle's status is `st`,
+// would tell, where its path names it by a name of its own (not a root, not
+// "." or ".."), whose leading "." hides it.
+void tellSelf(const std::string& dos, const struct stat& st, bool known, PackedListing::Self& self) {
+  std::size_t end = dos.size();
+  while (end > 0 && (dos[end - 1] == '\\' || dos[end - 1] == '/')) --end;
+  std::size_t start = end;
+  while (start > 0 && dos[start - 1] != '\\' && dos[start - 1] != '/' && dos[start - 1] != ':')
+    --start;
+  const std::string_view name = std::string_view(dos).substr(start, end - start);
+  if (!known || name.empty() || dos_isdotentry(name) || !S_ISDIR(st.st_mode)) return;
+  self.known = true;
+  self.hidden = posixHiddenName(name);
+  self.readOnly = (st.st_mode & S_IWUSR) == 0;
+  self.mtime = st.st_mtime;
+  self.id.volume = static_cast<std::uint64_t>(st.st_dev);
+  self.id.node = static_cast<std::uint64_t>(st.st_ino);
+}
+
 // Opens the file `dos` names for another thread than the comparing one (a
 // reader of the read-ahead) without taking memory: with none left, a reader
 // must not throw, for when even the exception cannot be made the run-time ends
@@ -229,14 +248,18 @@ class PosixHost final : public Host {
   // open has it, and the entries into the caller's bytes.
   bool listPacked(const std::string& dirPath, PackedListing& packed) override {
     packed.used = 0;
+    packed.self = PackedListing::Self();
     const int fd = openOnStack(dirPath, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
       if (errno == ENAMETOOLONG) return false;
+      packed.self.missing = errno == ENOENT;
       packed.outcome = failureOf(errno);
       return true;
     }
     struct stat self;
-    packed.isRoot = ::fstat(fd, &self) == 0 && isTreeRoot(self);
+    const bool known = ::fstat(fd, &self) == 0;
+    packed.isRoot = known && isTreeRoot(self);
+    tellSelf(dirPath, self, known, packed.self);
     int err = 0;
     if (!posixPackDir(fd, packed, err)) return false;
     packed.outcome = err != 0 ? failureOf(err) : Outcome::ok;

@@ -91,6 +91,12 @@ struct ListAhead::State {
   std::atomic<bool> awaiting{false};   ///< the comparison waits for a listing
   std::atomic<bool> stopping{false};
   // The comparison's alone.
+  struct Recent {
+    std::string dir;
+    PackedListing::Self self;
+  };
+  Recent recent[kRecent];
+  std::size_t recentNext = 0;
   std::uint64_t hints = 0;
   std::thread threads[kThreads];
   std::size_t running = 0;  ///< threads started in this run
@@ -108,7 +114,56 @@ struct ListAhead::State {
   Place* roomFor();
   bool unqueue(Place& p);
   void release(Place& p);
+  void remember(const Place& p);
+  const PackedListing::Self* selfOf(const std::string& path);
 };
+
+namespace {
+
+// True when `path` names the directory `dir` (a directory key, ending in a
+// separator) as it is spelt, either separator for either, with or without
+// the last one.
+bool namesDir(const std::string& dir, const std::string& path) {
+  std::size_t n = path.size();
+  if (n > 0 && (path[n - 1] == '\\' || path[n - 1] == '/')) --n;
+  if (dir.size() != n + 1) return false;
+  for (std::size_t k = 0; k < n; ++k) {
+    const char a = dir[k] == '/' ? '\\' : dir[k], b = path[k] == '/' ? '\\' : path[k];
+    if (a != b) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// The comparison's: the listing of `p`, just taken, tells the status of its
+// directory a while longer. Without memory for its name it tells nothing.
+void ListAhead::State::remember(const Place& p) {
+  Recent& r = recent[recentNext];
+  r.self = PackedListing::Self();
+  try {
+    r.dir.assign(p.dir);
+  } catch (const std::bad_alloc&) {
+    r.dir.clear();
+    return;
+  }
+  r.self = p.packed.self;
+  recentNext = (recentNext + 1) % kRecent;
+}
+
+// What a listing made ahead tells of the directory `path`: of one taken
+// lately or of one listed and not yet taken. Null when none tells.
+const PackedListing::Self* ListAhead::State::selfOf(const std::string& path) {
+  for (const Recent& r : recent)
+    if ((r.self.known || r.self.missing) && namesDir(r.dir, path)) return &r.self;
+  if (held.load() == 0) return nullptr;
+  for (const Place& p : places) {
+    if (p.stage.load() != Stage::done) continue;
+    const PackedListing::Self& self = p.packed.self;
+    if ((self.known || self.missing) && namesDir(p.dir, path)) return &self;
+  }
+  return nullptr;
+}
 
 // The bytes of the places; false when there is no memory for them.
 bool ListAhead::State::start() {
@@ -199,6 +254,7 @@ void ListAhead::State::stop() {
   for (std::size_t k = 0; k < running; ++k) threads[k].join();
   running = 0;
   for (Place& p : places) p.stage = Stage::free;
+  for (Recent& r : recent) r.self = PackedListing::Self();
   queued = held = 0;
   std::free(room);
   room = nullptr;
@@ -330,11 +386,36 @@ Outcome ListAhead::list(const std::string& dir, std::vector<HostEntry>& entries,
   if (p->stage.load() != State::Stage::done) return inner_.list(dir, entries, isRoot);
   const Outcome outcome = p->packed.outcome;
   isRoot = p->packed.isRoot;
+  s.remember(*p);
   // Released first: the bytes stay as they are until the next hint.
   s.release(*p);
   unpackListing(p->packed, entries);
   s.taken.fetch_add(1);
   return outcome;
+}
+
+}  // namespace dos
+
+namespace dos {
+
+HostStatus ListAhead::status(const std::string& path) {
+  const PackedListing::Self* self = state_->selfOf(path);
+  if (self == nullptr) return inner_.status(path);
+  HostStatus st;
+  if (self->missing) return st;
+  st.kind = Kind::directory;
+  st.hidden = self->hidden;
+  st.readOnly = self->readOnly;
+  st.mtime = self->mtime;
+  return st;
+}
+
+bool ListAhead::dirId(const std::string& dir, DirId& id) {
+  const PackedListing::Self* self = state_->selfOf(dir);
+  if (self == nullptr) return inner_.dirId(dir, id);
+  if (self->missing) return false;
+  id = self->id;
+  return true;
 }
 
 }  // namespace dos

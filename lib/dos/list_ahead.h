@@ -6,7 +6,8 @@
 // memory, that does not fit in a place or that the host cannot list so is
 // listed by the comparison as without list-ahead, so that no result depends
 // on it. A directory listed ahead is seen as it was when it was listed: its
-// listing is the snapshot the pass works from.
+// listing is the snapshot the pass works from, and so are its status and its
+// identity, as its listing tells them, while the pass comes to it.
 //
 // The threads take no memory: each listing goes into the bytes of one of a
 // few places, had at the first hint of a run (the host's listPacked). A hint
@@ -34,6 +35,9 @@ class ListAhead final : public ForwardingHost {
   /// The bytes of each listing: the entries of a folder of some thousand
   /// files; a larger one is listed by the comparison.
   static constexpr std::size_t kRoom = std::size_t(64) * 1024;
+  /// Directories whose listings were taken last, whose status and identity
+  /// are still told from them: the walk asks them just after.
+  static constexpr std::size_t kRecent = 4;
   /// Threads that list: the two directories of a folder at once.
   static constexpr std::size_t kThreads = 2;
 
@@ -53,6 +57,9 @@ class ListAhead final : public ForwardingHost {
   std::size_t listingsTaken() const;
 
   Outcome list(const std::string& dir, std::vector<HostEntry>& entries, bool& isRoot) override;
+  /// Of a directory listed ahead, what its listing told of it, as of then.
+  HostStatus status(const std::string& path) override;
+  bool dirId(const std::string& dir, DirId& id) override;
   void willList(const std::string& dir) override;
   void endRun() override;
 

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,15 @@ struct PackedListing {
   std::size_t used = 0;
   bool isRoot = false;
   Outcome outcome = Outcome::ok;
+  /// What the directory itself is, as a status and an identity of its path
+  /// would tell at the time of the listing, where the listing tells it.
+  struct Self {
+    bool known = false;    ///< listed: the fields below hold
+    bool missing = false;  ///< no such directory, nor anything of that path
+    bool hidden = false, readOnly = false;
+    std::time_t mtime = 0;
+    DirId id;
+  } self;
 };
 
 /// The bytes an entry of a name of `length` bytes takes.

@@ -84,6 +84,44 @@ TEST(ListAhead, SeesADirectoryAsItWasWhenItWasListed) {
   ahead.endRun();
 }
 
+TEST(ListAhead, TellsTheStatusOfADirectoryAsItsListingFoundIt) {
+  dos::FakeHost fake;
+  build(fake);
+  fake.dir("a/.hid");
+  dos::DirId xId, hidId;
+  ASSERT_TRUE(fake.dirId("a/x", xId));
+  ASSERT_TRUE(fake.dirId("a/.hid", hidId));
+  dos::ListAhead ahead(fake, true);
+  for (const char* d : {"a\\x\\", "a\\.hid\\", "gone\\"}) ahead.willList(d);
+  ahead.settle();
+  // Taken or not yet, each listing tells what its directory was: under
+  // either spelling, and whatever became of it since.
+  EXPECT_EQ(namesOf(ahead, "a\\x\\"), "0: 2");
+  fake.remove("a/x");
+  fake.dir("gone");
+  const std::size_t asked = fake.calls.statuses;
+  const dos::HostStatus x = ahead.status("a/x"), hid = ahead.status("a\\.hid"),
+                        gone = ahead.status("gone");
+  EXPECT_EQ(x.kind, dos::Kind::directory);
+  EXPECT_FALSE(x.hidden);
+  EXPECT_EQ(hid.kind, dos::Kind::directory);
+  EXPECT_TRUE(hid.hidden);
+  EXPECT_EQ(gone.kind, dos::Kind::absent);
+  dos::DirId id;
+  EXPECT_TRUE(ahead.dirId("a\\x\\", id));
+  EXPECT_EQ(id, xId);
+  EXPECT_TRUE(ahead.dirId("a\\.hid", id));
+  EXPECT_EQ(id, hidId);
+  EXPECT_FALSE(ahead.dirId("gone", id));
+  EXPECT_EQ(fake.calls.statuses, asked);
+  // Anything else is the host's, and so is everything once the run is over.
+  EXPECT_EQ(ahead.status("a/y").kind, dos::Kind::directory);
+  EXPECT_EQ(fake.calls.statuses, asked + 1);
+  ahead.endRun();
+  EXPECT_EQ(ahead.status("a/x").kind, dos::Kind::absent);
+  EXPECT_EQ(ahead.status("gone").kind, dos::Kind::directory);
+}
+
 TEST(ListAhead, LeavesToTheComparisonWhatItCannotListAhead) {
   struct Case {
     const char* what;
