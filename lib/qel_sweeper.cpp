@@ -33,10 +33,19 @@ struct Level {
   std::size_t next = 0;             ///< the first of them not yet walked
   int childDepth = 0;               ///< the depth the walk gives them
 };
+// The subdirectories of a directory, as its listing in the pass tells them:
+// found once, for the looks ahead and then for the walk itself.
+struct Subdirs {
+  std::string dir;
+  std::vector<std::string> names;
+  bool known = false;
+};
 struct Walk {
   std::vector<Level*> levels;
   const std::string* visiting = nullptr;  ///< the parent of its subdirectories
   int depth = 0;  ///< the depth left below it (negative: no end)
+  Subdirs ofVisiting;  ///< of the directory being called back for
+  Subdirs ofNext;      ///< of the one the walk comes to next
 };
 Walk* walk = nullptr;
 
@@ -77,6 +86,21 @@ void subdirectories(const std::string& parent, std::vector<std::string>& names) 
   qel_findclose(handle);
 }
 
+// The subdirectories of `dir` into `into`, from what a look ahead found in
+// the same listing when it looked at the same directory.
+const std::vector<std::string>& subdirsOf(const std::string& dir, Subdirs& into) {
+  if (walk != nullptr && walk->ofNext.known && walk->ofNext.dir == dir && &into != &walk->ofNext) {
+    into.names.swap(walk->ofNext.names);
+    walk->ofNext.known = false;
+  } else if (!into.known || into.dir != dir) {
+    into.names.clear();
+    subdirectories(dir, into.names);
+  }
+  into.dir = dir;
+  into.known = true;
+  return into.names;
+}
+
 int sweepLevel(const char* start, int depth, Callback callback, Ancestors& chain) {
   std::string path(start);
   if (dos_isbaredrive(path)) path += '.';
@@ -96,6 +120,7 @@ int sweepLevel(const char* start, int depth, Callback callback, Ancestors& chain
   if (walk != nullptr) {
     walk->visiting = &parent;
     walk->depth = depth;
+    walk->ofVisiting.known = false;
   }
   if (callback != nullptr) callback(path.c_str());
   if (walk != nullptr) walk->visiting = nullptr;
@@ -109,7 +134,13 @@ int sweepLevel(const char* start, int depth, Callback callback, Ancestors& chain
   Level level;
   level.parent = parent;
   level.childDepth = childDepth;
-  subdirectories(parent, level.names);
+  if (walk != nullptr) {
+    subdirsOf(parent, walk->ofVisiting);
+    level.names.swap(walk->ofVisiting.names);
+    walk->ofVisiting.known = false;
+  } else {
+    subdirectories(parent, level.names);
+  }
   if (walk != nullptr) walk->levels.push_back(&level);
   std::string child;
   for (; level.next < level.names.size();) {
@@ -162,9 +193,7 @@ template <class Take>
 void frontier(Take take) {
   std::string path;
   if (walk->depth != 0) {
-    std::vector<std::string> names;
-    subdirectories(*walk->visiting, names);
-    for (const std::string& name : names) {
+    for (const std::string& name : subdirsOf(*walk->visiting, walk->ofVisiting)) {
       if (!dos_spellable(name)) continue;
       path.assign(*walk->visiting).append(1, '\\').append(name);
       if (!take(path, depthBelow(walk->depth))) return;
@@ -203,14 +232,12 @@ std::size_t qel_sweepafter(std::vector<std::string>& after, std::size_t most) {
   };
   // The next directory's subdirectories, then the rest of the frontier.
   bool first = true;
-  std::vector<std::string> names;
   std::string path;
   frontier([&](const std::string& next, int depth) {
     if (!first) return put(next);
     first = false;
     if (depth == 0) return true;
-    subdirectories(next, names);
-    for (const std::string& name : names) {
+    for (const std::string& name : subdirsOf(next, walk->ofNext)) {
       if (!dos_spellable(name)) continue;
       path.assign(next).append(1, '\\').append(name);
       if (!put(path)) return false;
