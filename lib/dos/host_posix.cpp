@@ -429,10 +429,10 @@ Host& nativeHost() {
   // a build without read-ahead reads every file on the comparing thread.
 #ifdef ZARN_NO_READAHEAD
   static StreamReader stream(host, false);
-  static ListAhead lister(stream, false);
+  static ListAhead lister(stream, 0);
 #else
   static StreamReader stream(host, coresOfProcess() > 1);
-  static ListAhead lister(stream, coresOfProcess() > 1);
+  static ListAhead lister(stream, listersFor(coresOfProcess()));
 #endif
   static ReadAhead ahead(lister, readAheadLimits());
   return ahead;

@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "dos/quiet_thread.h"
+#include "dos/readahead.h"
 
 namespace dos {
 
@@ -74,10 +75,10 @@ struct ListAhead::State {
     PackedListing packed;  ///< its bytes lie in `room`
   };
 
-  State(Host& host, bool t) : inner(host), threaded(t) {}
+  State(Host& host, std::size_t t) : inner(host), threads(t < kThreads ? t : kThreads) {}
 
   Host& inner;
-  const bool threaded;
+  const std::size_t threads;  ///< to start
   Place places[kPlaces];
   char* room = nullptr;  ///< the bytes of every place, had at the first hint
   std::atomic<std::size_t> queued{0};  ///< places queued
@@ -98,7 +99,7 @@ struct ListAhead::State {
   Recent recent[kRecent];
   std::size_t recentNext = 0;
   std::uint64_t hints = 0;
-  std::thread threads[kThreads];
+  std::thread pool[kThreads];
   std::size_t running = 0;  ///< threads started in this run
   bool started = false, refused = false;
   std::size_t spawned = 0;
@@ -251,7 +252,7 @@ void ListAhead::State::stop() {
     stopping = true;
   }
   work.notify_all();
-  for (std::size_t k = 0; k < running; ++k) threads[k].join();
+  for (std::size_t k = 0; k < running; ++k) pool[k].join();
   running = 0;
   for (Place& p : places) p.stage = Stage::free;
   for (Recent& r : recent) r.self = PackedListing::Self();
@@ -301,8 +302,13 @@ ListAhead::State::Place* ListAhead::State::roomFor() {
   return unqueue(*oldest) ? oldest : nullptr;
 }
 
-ListAhead::ListAhead(Host& inner, bool threaded)
-    : ForwardingHost(inner), state_(new State(inner, threaded)) {}
+ListAhead::ListAhead(Host& inner, std::size_t threads)
+    : ForwardingHost(inner), state_(new State(inner, threads)) {}
+
+std::size_t listersFor(unsigned cores) {
+  const unsigned spare = cores > readersFor(cores) + 1 ? cores - readersFor(cores) - 1 : 0;
+  return spare < ListAhead::kThreads ? spare : ListAhead::kThreads;
+}
 
 ListAhead::~ListAhead() { state_->stop(); }
 
@@ -336,14 +342,14 @@ void ListAhead::settle() {
 void ListAhead::willList(const std::string& dir) {
   inner_.willList(dir);
   State& s = *state_;
-  if (!s.threaded || s.refused) return;
+  if (s.threads == 0 || s.refused) return;
   if (!s.started) {
     s.refused = !s.start();
     if (s.refused) return;
     // Started before its threads are, so that each one that runs is stopped
     // and joined, also by an end of the run while the next one starts.
     s.started = true;
-    while (s.running < kThreads && startQuietThread(s.threads[s.running], [&s] { s.run(); }))
+    while (s.running < s.threads && startQuietThread(s.pool[s.running], [&s] { s.run(); }))
       ++s.running;
     s.spawned += s.running;
     if (s.running == 0) {

@@ -38,12 +38,13 @@ class ListAhead final : public ForwardingHost {
   /// Directories whose listings were taken last, whose status and identity
   /// are still told from them: the walk asks them just after.
   static constexpr std::size_t kRecent = 4;
-  /// Threads that list: the two directories of a folder at once.
+  /// The most threads that list: the two directories of a folder at once.
   static constexpr std::size_t kThreads = 2;
 
   /// Decorates `inner`, whose listPacked must allow calls from other threads
-  /// beside its other calls; `threaded` false: it never lists ahead (one core).
-  ListAhead(Host& inner, bool threaded);
+  /// beside its other calls, with up to `threads` threads (at most kThreads);
+  /// none: it never lists ahead (one core).
+  ListAhead(Host& inner, std::size_t threads);
   ~ListAhead() override;
   ListAhead(const ListAhead&) = delete;
   ListAhead& operator=(const ListAhead&) = delete;
@@ -67,5 +68,11 @@ class ListAhead final : public ForwardingHost {
   struct State;
   std::unique_ptr<State> state_;
 };
+
+/// The threads that list ahead on a machine of `cores` cores: as many as the
+/// cores that neither the comparison nor the readers of the files have (a
+/// thread that looks for work a while before it sleeps takes a core), so
+/// none below ten cores.
+std::size_t listersFor(unsigned cores);
 
 }  // namespace dos

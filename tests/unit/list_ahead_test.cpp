@@ -45,7 +45,7 @@ TEST(ListAhead, GivesWhatTheHostListsAndListsEachHintOnce) {
   dos::FakeHost plain, fake;
   build(plain);
   build(fake);
-  dos::ListAhead ahead(fake, true);
+  dos::ListAhead ahead(fake, dos::ListAhead::kThreads);
   const char* const dirs[] = {"a\\", "a\\x\\", "a\\y\\", "b\\", "none\\", "a\\1\\"};
   for (const char* d : dirs) ahead.willList(d);
   EXPECT_EQ(ahead.threadsStarted(), dos::ListAhead::kThreads);
@@ -70,7 +70,7 @@ TEST(ListAhead, GivesWhatTheHostListsAndListsEachHintOnce) {
 TEST(ListAhead, SeesADirectoryAsItWasWhenItWasListed) {
   dos::FakeHost fake;
   build(fake);
-  dos::ListAhead ahead(fake, true);
+  dos::ListAhead ahead(fake, dos::ListAhead::kThreads);
   ahead.willList("a\\x\\");
   ahead.settle();
   fake.file("a/x/late", "l\n");
@@ -91,7 +91,7 @@ TEST(ListAhead, TellsTheStatusOfADirectoryAsItsListingFoundIt) {
   dos::DirId xId, hidId;
   ASSERT_TRUE(fake.dirId("a/x", xId));
   ASSERT_TRUE(fake.dirId("a/.hid", hidId));
-  dos::ListAhead ahead(fake, true);
+  dos::ListAhead ahead(fake, dos::ListAhead::kThreads);
   for (const char* d : {"a\\x\\", "a\\.hid\\", "gone\\"}) ahead.willList(d);
   ahead.settle();
   // Taken or not yet, each listing tells what its directory was: under
@@ -150,7 +150,7 @@ TEST(ListAhead, LeavesToTheComparisonWhatItCannotListAhead) {
     build(fake);
     c.prepare(plain);
     c.prepare(fake);
-    dos::ListAhead ahead(fake, true);
+    dos::ListAhead ahead(fake, dos::ListAhead::kThreads);
     ahead.willList("a\\x\\");
     ahead.settle();
     std::vector<dos::HostEntry> got, want;
@@ -176,7 +176,7 @@ TEST(ListAhead, MakesRoomForNewHintsAndStopsAtTheEndOfTheRun) {
     fake.file("a/d" + std::to_string(k) + "/f", "");
     plain.file("a/d" + std::to_string(k) + "/f", "");
   }
-  dos::ListAhead ahead(fake, true);
+  dos::ListAhead ahead(fake, dos::ListAhead::kThreads);
   for (int run = 0; run < 2; ++run) {
     // More hints than places: the oldest give way, and every listing is
     // still the host's, ahead or not.
@@ -192,7 +192,7 @@ TEST(ListAhead, MakesRoomForNewHintsAndStopsAtTheEndOfTheRun) {
   dos::FakeHost single, reference;
   build(single);
   build(reference);
-  dos::ListAhead none(single, false);
+  dos::ListAhead none(single, 0);
   none.willList("a\\");
   EXPECT_EQ(namesOf(none, "a\\"), namesOf(reference, "a\\"));
   EXPECT_EQ(none.threadsStarted(), 0u);
@@ -235,7 +235,7 @@ TEST_F(ListAheadRun, GivesTheSameReportsAndHintsTheFoldersAfterTheNext) {
     trees(aheadFake);
     dos::setHost(&plainFake);
     const faketest::Pass plain = run(args);
-    dos::ListAhead lister(aheadFake, true);
+    dos::ListAhead lister(aheadFake, dos::ListAhead::kThreads);
     dos::ReadAhead reader(lister, dos::ReadAhead::Limits{});
     dos::setHost(&reader);
     const faketest::Pass ahead = run(args);
@@ -261,7 +261,7 @@ TEST_F(ListAheadRun, TakesTheListingsMadeAheadWhileFilesComeFromTheDisk) {
   aheadFake.cold = true;
   dos::setHost(&plainFake);
   const faketest::Pass plain = run({"/S", "/Q3", "a", "b"});
-  dos::ListAhead lister(aheadFake, true);
+  dos::ListAhead lister(aheadFake, dos::ListAhead::kThreads);
   dos::setHost(&lister);
   const faketest::Pass ahead = run({"/S", "/Q3", "a", "b"});
   dos::setHost(&fake);
@@ -286,6 +286,21 @@ TEST_F(ListAheadRun, HintsEachFolderAfterTheNextInTheOrderOfTheWalk) {
   EXPECT_EQ(pass.err, "\n** summary: 4 pairs compared -- same 4, different 0, missing 0\n");
   EXPECT_EQ(fake.listHinted, (std::vector<std::string>{"a\\x\\y\\", "b\\x\\y\\", "a\\z\\", "b\\z\\",
                                                         "a\\z\\", "b\\z\\"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ListAhead, ListsOnlyOnCoresThatNoReaderHas) {
+  const unsigned cores[] = {1, 2, 4, 9, 10, 11, 15, 64};
+  const std::size_t listers[] = {0, 0, 0, 0, 1, 2, 2, 2};
+  for (std::size_t k = 0; k < sizeof cores / sizeof cores[0]; ++k) {
+    EXPECT_EQ(dos::listersFor(cores[k]), listers[k]) << cores[k];
+    EXPECT_LE(dos::listersFor(cores[k]) + dos::readersFor(cores[k]) + 1,
+              std::max<std::size_t>(cores[k], 1))
+        << cores[k];
+  }
 }
 
 }  // namespace

@@ -62,6 +62,17 @@ for t in "${transcripts[@]}"; do
 done
 wait
 
+# A transcript that lost its wine server midway (the client's "wine client
+# error", nothing of zarn's) runs once more, on its own.
+for name in "${ran[@]}"; do
+  [ -f "$work/$name.passed" ] && continue
+  grep -q "wine client error" "$work/$name.out" || continue
+  echo "wine: $name lost its wine server; running it again"
+  cp "$here/../cram/$name" "$work/cram/$name"
+  "$cram" --shell=/bin/bash --indent=2 "$work/cram/$name" >"$work/$name.out" 2>&1 &&
+    touch "$work/$name.passed"
+done
+
 passed=0 failed=()
 for name in "${ran[@]}"; do
   if [ -f "$work/$name.passed" ]; then
