@@ -16,6 +16,7 @@
 #include <new>
 #include <thread>
 
+#include "dos/linger.h"
 #include "dos/quiet_thread.h"
 #include "dos/readahead.h"
 
@@ -24,30 +25,10 @@ namespace dos {
 namespace {
 
 // How long a thread looks for the next hint before it sleeps: about as long
-// as a folder's pairs take, so that the next hint finds it awake. A thread
-// that sleeps is woken tens of microseconds after its wake on a virtual
-// machine, as long as a small folder takes to list.
+// as a folder's pairs take, so that the next hint finds it awake.
 constexpr std::chrono::microseconds kThreadLinger{1000};
 // How long the comparison looks before it sleeps while its listing is made.
 constexpr std::chrono::microseconds kWaitLinger{200};
-
-// Looks at `ready` until it holds or `span` is over, pausing between looks
-// and now and then yielding the core; its last answer.
-template <class Ready>
-bool linger(std::chrono::microseconds span, Ready ready) {
-  const auto until = std::chrono::steady_clock::now() + span;
-  for (unsigned look = 0; !ready(); ++look) {
-    if (std::chrono::steady_clock::now() >= until) return false;
-    if (look % 64 == 63) {
-      std::this_thread::yield();
-      continue;
-    }
-#if defined(__x86_64__) || defined(__i386__)
-    for (int k = 0; k < 32; ++k) __builtin_ia32_pause();
-#endif
-  }
-  return true;
-}
 
 }  // namespace
 

@@ -30,6 +30,7 @@
 #include <thread>
 #include <utility>
 
+#include "dos/linger.h"
 #include "dos/quiet_thread.h"
 
 namespace dos {
@@ -58,20 +59,6 @@ constexpr std::uint64_t kBatch = 8;
 constexpr unsigned kKeen = 4;
 constexpr std::chrono::microseconds kKeenLinger{1000};
 constexpr std::chrono::microseconds kLinger{50};
-
-// Between two looks at what others do: a microsecond or so of pauses that
-// leave the core to its twin, and every kYieldEvery looks a yield of the core
-// to any thread that waits for one (a yield is a system call).
-constexpr unsigned kYieldEvery = 64;
-inline void pause(unsigned look) {
-  if (look % kYieldEvery == kYieldEvery - 1) {
-    std::this_thread::yield();
-    return;
-  }
-#if defined(__x86_64__) || defined(__i386__)
-  for (int k = 0; k < 32; ++k) __builtin_ia32_pause();
-#endif
-}
 
 // The handles of files read whole and closed by a reader: the top of the int
 // range, buffer by buffer, where no host's handles reach.
@@ -271,12 +258,9 @@ void ReadAhead::State::sleep(std::chrono::microseconds linger) {
   // little longer before it sleeps is there when the next burst comes, and
   // nobody pays for its wake. It pauses between looks, and now and then
   // yields, so that on a busy machine its core goes to whoever has work.
-  const auto until = std::chrono::steady_clock::now() + linger;
   lingering.fetch_add(1);
-  for (unsigned look = 0; waiting() == 0 && !stopping.load(std::memory_order_relaxed); ++look) {
-    pause(look);
-    if (std::chrono::steady_clock::now() >= until) break;
-  }
+  dos::linger(linger,
+              [this] { return waiting() > 0 || stopping.load(std::memory_order_relaxed); });
   lingering.fetch_sub(1);
   if (waiting() > 0) return;
   sleepers.fetch_add(1);
@@ -493,7 +477,7 @@ bool ReadAhead::State::awaitReader(Hint& h, std::uint64_t seq) {
       finish(other, next, readOne(other, next));
       continue;
     }
-    pause(look);
+    pauseLook(look);
   }
   if (is(h, seq, reading)) {
     awaited = seq + 1;
