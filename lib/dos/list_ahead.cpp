@@ -46,7 +46,7 @@ struct ListAhead::State {
   enum class Stage : unsigned char {
     free,     ///< holds nothing; the comparison's
     queued,   ///< hinted, not begun
-    listing,  ///< a thread lists it: only it touches the entries
+    listing,  ///< a thread lists it: only it touches the packed listing
     done,     ///< listed, the comparison's to take
   };
   struct Place {
@@ -108,7 +108,7 @@ namespace {
 bool namesDir(const std::string& dir, const std::string& path) {
   std::size_t n = path.size();
   if (n > 0 && (path[n - 1] == '\\' || path[n - 1] == '/')) --n;
-  if (dir.size() != n + 1) return false;
+  if (dir.size() != n + 1 || (dir[n] != '\\' && dir[n] != '/')) return false;
   for (std::size_t k = 0; k < n; ++k) {
     const char a = dir[k] == '/' ? '\\' : dir[k], b = path[k] == '/' ? '\\' : path[k];
     if (a != b) return false;
