@@ -283,13 +283,13 @@ ListAhead::State::Place* ListAhead::State::roomFor() {
   return unqueue(*oldest) ? oldest : nullptr;
 }
 
-ListAhead::ListAhead(Host& inner, std::size_t threads)
-    : ForwardingHost(inner), state_(new State(inner, threads)) {}
-
 std::size_t listersFor(unsigned cores) {
   const unsigned spare = cores > readersFor(cores) + 1 ? cores - readersFor(cores) - 1 : 0;
   return spare < ListAhead::kThreads ? spare : ListAhead::kThreads;
 }
+
+ListAhead::ListAhead(Host& inner, std::size_t threads)
+    : ForwardingHost(inner), state_(new State(inner, threads)) {}
 
 ListAhead::~ListAhead() { state_->stop(); }
 
@@ -380,10 +380,6 @@ Outcome ListAhead::list(const std::string& dir, std::vector<HostEntry>& entries,
   s.taken.fetch_add(1);
   return outcome;
 }
-
-}  // namespace dos
-
-namespace dos {
 
 HostStatus ListAhead::status(const std::string& path) {
   const PackedListing::Self* self = state_->selfOf(path);
