@@ -24,6 +24,7 @@
 
 #include "dos/dos_host.h"
 #include "dos/dos_pattern.h"
+#include "dos/dos_resolve.h"
 #include "dos/list_ahead.h"
 #include "dos/posix_dirlist.h"
 #include "dos/readahead.h"
@@ -135,12 +136,9 @@ bool isTreeRoot(const struct stat& dir) {
 // would tell, where its path names it by a name of its own (not a root, not
 // "." or ".."), whose leading "." hides it.
 void tellSelf(const std::string& dos, const struct stat& st, bool known, PackedListing::Self& self) {
-  std::size_t end = dos.size();
-  while (end > 0 && (dos[end - 1] == '\\' || dos[end - 1] == '/')) --end;
-  std::size_t start = end;
-  while (start > 0 && dos[start - 1] != '\\' && dos[start - 1] != '/' && dos[start - 1] != ':')
-    --start;
-  const std::string_view name = std::string_view(dos).substr(start, end - start);
+  std::string_view path(dos);
+  while (!path.empty() && dos_issep(path.back())) path.remove_suffix(1);
+  const std::string_view name = lastname(path);
   if (!known || name.empty() || dos_isdotentry(name) || !S_ISDIR(st.st_mode)) return;
   self.known = true;
   self.hidden = posixHiddenName(name);

@@ -44,7 +44,7 @@ constexpr std::size_t packedSize(std::size_t length) { return 3 + length + 1; }
 inline bool packEntry(PackedListing& packed, Kind kind, bool hidden, bool readOnly,
                       std::string_view name) {
   const std::size_t need = packedSize(name.size());
-  if (packed.room - packed.used < need) return false;
+  if (packed.used > packed.room || packed.room - packed.used < need) return false;
   char* at = packed.bytes + packed.used;
   at[0] = static_cast<char>(kind);
   at[1] = hidden ? 1 : 0;

@@ -4,55 +4,60 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
+#include <string_view>
 
 #include "dos/dos_pattern.h"
 #include "dos/posix_dirlist.h"
 
 namespace dos {
+namespace {
 
-int posixListDir(int fd, std::vector<HostEntry>& entries) {
+// Calls `take(name, type)` for each entry but "." and ".." of the open
+// directory `fd` until it returns false; `fd` is closed. 0, or the errno of
+// the failure; -1 when `take` stopped.
+template <class Take>
+int eachEntry(int fd, Take take) {
   DIR* dir = ::fdopendir(fd);
   if (dir == nullptr) {
     const int err = errno;
     ::close(fd);
     return err;
   }
+  int err = 0;
   for (;;) {
     errno = 0;
     const dirent* e = ::readdir(dir);
-    if (e == nullptr) break;
-    if (dos_isdotentry(e->d_name)) continue;
-    entries.emplace_back();
-    HostEntry& entry = entries.back();
-    entry.name = e->d_name;
-    entry.kind = kindOfListing(e->d_type);
-    entry.hidden = posixHiddenName(entry.name);
+    if (e == nullptr) {
+      err = errno;
+      break;
+    }
+    const std::string_view name(e->d_name);
+    if (dos_isdotentry(name)) continue;
+    if (!take(name, e->d_type)) {
+      err = -1;
+      break;
+    }
   }
-  const int err = errno;
   ::closedir(dir);
   return err;
 }
 
-bool posixPackDir(int fd, PackedListing& packed, int& err) {
-  DIR* dir = ::fdopendir(fd);
-  if (dir == nullptr) {
-    err = errno;
-    ::close(fd);
+}  // namespace
+
+int posixListDir(int fd, std::vector<HostEntry>& entries) {
+  return eachEntry(fd, [&](std::string_view name, unsigned char type) {
+    entries.push_back(HostEntry{std::string(name), std::string(), kindOfListing(type),
+                                posixHiddenName(name), false});
     return true;
-  }
-  bool fits = true;
-  for (;;) {
-    errno = 0;
-    const dirent* e = ::readdir(dir);
-    if (e == nullptr) break;
-    const std::string_view name(e->d_name);
-    if (dos_isdotentry(name)) continue;
-    fits = packEntry(packed, kindOfListing(e->d_type), posixHiddenName(name), false, name);
-    if (!fits) break;
-  }
-  err = errno;
-  ::closedir(dir);
-  return fits;
+  });
+}
+
+bool posixPackDir(int fd, PackedListing& packed, int& err) {
+  err = eachEntry(fd, [&](std::string_view name, unsigned char type) {
+    return packEntry(packed, kindOfListing(type), posixHiddenName(name), false, name);
+  });
+  return err != -1;
 }
 
 }  // namespace dos

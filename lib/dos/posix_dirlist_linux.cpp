@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #include "dos/dos_pattern.h"
 #include "dos/posix_dirlist.h"
@@ -24,29 +25,15 @@ struct KernelEntry {
 };
 constexpr std::size_t kNameAt = offsetof(KernelEntry, d_type) + 1;
 
-// Room for the records of a few hundred entries per call. The buffer is kept,
-// so that listing takes no memory for it: only the comparing thread lists.
+// Room for the records of a few hundred entries per call: kept for the
+// comparing thread's listings, so that they take no memory for it, and on the
+// stack of a thread that packs a listing.
 constexpr std::size_t kRecords = std::size_t{32} * 1024;
 
-// Appends the entries of `size` bytes of records in `buf`.
-void takeRecords(const char* buf, std::size_t size, std::vector<HostEntry>& entries) {
-  for (std::size_t at = 0; at + kNameAt <= size;) {
-    KernelEntry head;
-    std::memcpy(&head, buf + at, sizeof head < size - at ? sizeof head : size - at);
-    if (head.d_reclen <= kNameAt || head.d_reclen > size - at) return;
-    const char* name = buf + at + kNameAt;
-    const std::size_t length = strnlen(name, head.d_reclen - kNameAt);
-    at += head.d_reclen;
-    const std::string_view n(name, length);
-    if (dos_isdotentry(n)) continue;
-    entries.push_back(HostEntry{std::string(n), std::string(), kindOfListing(head.d_type),
-                                posixHiddenName(n), false});
-  }
-}
-
-// Packs the entries of `size` bytes of records in `buf`; false when one does
-// not fit.
-bool packRecords(const char* buf, std::size_t size, PackedListing& packed) {
+// Calls `take(name, type)` for each entry but "." and ".." of `size` bytes of
+// records in `buf`, until it returns false; false then.
+template <class Take>
+bool eachRecord(const char* buf, std::size_t size, Take take) {
   for (std::size_t at = 0; at + kNameAt <= size;) {
     KernelEntry head;
     std::memcpy(&head, buf + at, sizeof head < size - at ? sizeof head : size - at);
@@ -54,10 +41,31 @@ bool packRecords(const char* buf, std::size_t size, PackedListing& packed) {
     const char* name = buf + at + kNameAt;
     const std::string_view n(name, strnlen(name, head.d_reclen - kNameAt));
     at += head.d_reclen;
-    if (dos_isdotentry(n)) continue;
-    if (!packEntry(packed, kindOfListing(head.d_type), posixHiddenName(n), false, n)) return false;
+    if (!dos_isdotentry(n) && !take(n, head.d_type)) return false;
   }
   return true;
+}
+
+// Reads the records of the open directory `fd` into `buf`, `kRecords` bytes
+// at a time, and hands each batch to `batch(size)` until it returns false;
+// `fd` is closed. 0, or the errno of the failure; -1 when `batch` stopped.
+template <class Batch>
+int readRecords(int fd, char* buf, Batch batch) {
+  int err = 0;
+  for (;;) {
+    const long n = ::syscall(SYS_getdents64, fd, buf, kRecords);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      err = n < 0 ? errno : 0;
+      break;
+    }
+    if (!batch(static_cast<std::size_t>(n))) {
+      err = -1;
+      break;
+    }
+  }
+  ::close(fd);
+  return err;
 }
 
 }  // namespace
@@ -65,35 +73,23 @@ bool packRecords(const char* buf, std::size_t size, PackedListing& packed) {
 bool posixPackDir(int fd, PackedListing& packed, int& err) {
   // On the stack of the thread that lists: several may list at once.
   alignas(KernelEntry) char buf[kRecords];
-  err = 0;
-  bool fits = true;
-  while (fits) {
-    const long n = ::syscall(SYS_getdents64, fd, buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      err = n < 0 ? errno : 0;
-      break;
-    }
-    fits = packRecords(buf, static_cast<std::size_t>(n), packed);
-  }
-  ::close(fd);
-  return fits;
+  err = readRecords(fd, buf, [&](std::size_t size) {
+    return eachRecord(buf, size, [&](std::string_view name, unsigned char type) {
+      return packEntry(packed, kindOfListing(type), posixHiddenName(name), false, name);
+    });
+  });
+  return err != -1;
 }
 
 int posixListDir(int fd, std::vector<HostEntry>& entries) {
   alignas(KernelEntry) static char buf[kRecords];
-  int err = 0;
-  for (;;) {
-    const long n = ::syscall(SYS_getdents64, fd, buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      err = n < 0 ? errno : 0;
-      break;
-    }
-    takeRecords(buf, static_cast<std::size_t>(n), entries);
-  }
-  ::close(fd);
-  return err;
+  return readRecords(fd, buf, [&](std::size_t size) {
+    return eachRecord(buf, size, [&](std::string_view name, unsigned char type) {
+      entries.push_back(HostEntry{std::string(name), std::string(), kindOfListing(type),
+                                  posixHiddenName(name), false});
+      return true;
+    });
+  });
 }
 
 }  // namespace dos

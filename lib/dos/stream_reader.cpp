@@ -85,10 +85,16 @@ StreamReader::Request* StreamReader::requestOf(int handle) {
   return nullptr;
 }
 
-// Called with the lock held: `r` is begun.
-void StreamReader::take(Request& r) {
+// Called with the lock held, which it lets go while it reads: performs the
+// queued request `r`.
+void StreamReader::perform(Request& r, std::unique_lock<std::mutex>& hold) {
   r.stage = Stage::reading;
   queued_.fetch_sub(1);
+  hold.unlock();
+  const std::int64_t n = inner_.readFile(r.handle, r.buf, r.size);
+  hold.lock();
+  r.result = n;
+  r.stage = Stage::done;
 }
 
 // Looks for work a moment without the lock, before the thread sleeps.
@@ -110,12 +116,7 @@ void StreamReader::run() {
       idle_ = false;
     }
     if (stopping_) return;
-    take(*r);
-    hold.unlock();
-    const std::int64_t n = inner_.readFile(r->handle, r->buf, r->size);
-    hold.lock();
-    r->result = n;
-    r->stage = Stage::done;
+    perform(*r, hold);
     if (waiting_) done_.notify_one();
   }
 }
@@ -152,12 +153,7 @@ std::int64_t StreamReader::readWait(int handle) {
   while (r->stage != Stage::done) {
     Request* own = r->stage == Stage::queued ? r : oldestQueued();
     if (own != nullptr) {
-      take(*own);
-      hold.unlock();
-      const std::int64_t n = inner_.readFile(own->handle, own->buf, own->size);
-      hold.lock();
-      own->result = n;
-      own->stage = Stage::done;
+      perform(*own, hold);
       ++takenBack_;
     } else if (!lingered) {
       lingered = true;

@@ -60,7 +60,7 @@ class StreamReader final : public ForwardingHost {
   static constexpr std::size_t kRequests = 4;
 
   bool start();
-  void take(Request& r);
+  void perform(Request& r, std::unique_lock<std::mutex>& hold);
   bool lingerForWork(std::unique_lock<std::mutex>& hold);
   void stop();
   void run();
