@@ -75,7 +75,11 @@ void takeAhead(InputBuffer& in, std::size_t left) {
 void readInPlace(InputBuffer& in, std::size_t want) {
   while (in.end - in.pos < want && !in.eof) {
     const std::size_t room = roomFrom(in, in.end);
-    const std::int64_t n = room > 0 ? dos::readfile(in.handle, in.area + in.end, room) : 0;
+    // Once read at offsets, the file's handle has no position of use.
+    const std::int64_t n = room == 0        ? 0
+                           : in.positional ? dos::readfileat(in.handle, in.area + in.end, room,
+                                                              in.offset)
+                                           : dos::readfile(in.handle, in.area + in.end, room);
     checkRead(in, n);
     in.end += static_cast<std::size_t>(n);
     landed(in, n);
@@ -88,7 +92,8 @@ void readAhead(InputBuffer& in) {
   const std::size_t at = landing(in);
   const std::size_t room = roomFrom(in, at);
   if (room == 0) return;
-  in.inFlight = dos::readlater(in.handle, in.spare + at, room);
+  in.inFlight = dos::readlater(in.handle, in.spare + at, room, in.offset);
+  in.positional = in.positional || in.inFlight;
   in.spareAt = at;
 }
 
@@ -140,6 +145,7 @@ bool openInput(InputBuffer& in, const char* name, bool stream) {
   in.pos = in.end = 0;
   in.eof = false;
   in.offset = 0;
+  in.positional = false;
   dos::OpenFile file;
   if (dos::openread(name, stream ? dos::OpenMode::stream : dos::OpenMode::regularOnly, file) !=
       dos::Outcome::ok)

@@ -27,6 +27,7 @@ struct InputBuffer {
   bool sized = false;                  ///< a regular file: `size` is where it ends
   bool ahead = false;                  ///< a long file, read a block ahead into `spare`
   bool inFlight = false;               ///< that read is under way
+  bool positional = false;             ///< read at offsets since its first read ahead
   std::size_t spareAt = 0;             ///< where in `spare` it lands
   qel_count size = 0;                  ///< the file's size when it was opened
   qel_count offset = 0;                ///< bytes read from the file

@@ -102,11 +102,15 @@ std::int64_t readfile(int handle, void* buf, std::size_t size);
 /// the file is closed, and their count; nothing more is read from it. False
 /// when it does not: the file is read with readfile.
 bool heldwhole(int handle, const unsigned char*& bytes, std::size_t& size);
-/// Begins to read up to `size` bytes into `buf` on another core, as readfile
-/// would; readwait gives the count. Until then `buf` and the handle are left
-/// alone. False when the host cannot: the caller reads itself.
-bool readlater(int handle, void* buf, std::size_t size);
-/// Waits for the read that readlater began: what readfile would have returned.
+/// Reads up to `size` bytes from offset `at` on, as readfile does, without
+/// moving the handle's position. Used only on a handle that readlater took.
+std::int64_t readfileat(int handle, void* buf, std::size_t size, std::uint64_t at);
+/// Begins to read up to `size` bytes from offset `at` on into `buf` on other
+/// cores, as readfileat would; readwait gives the count. Until then `buf` and
+/// the handle are left alone. False when the host cannot: the caller reads
+/// itself.
+bool readlater(int handle, void* buf, std::size_t size, std::uint64_t at);
+/// Waits for the read that readlater began: what readfileat would have returned.
 std::int64_t readwait(int handle);
 /// Closes a handle from openread.
 void closefile(int handle);

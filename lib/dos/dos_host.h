@@ -71,14 +71,24 @@ class Host {
   virtual bool heldWhole(int /*handle*/, const unsigned char*& /*bytes*/, std::size_t& /*size*/) {
     return false;
   }
-  /// Begins to read up to `size` bytes of `handle` into `buf` on another
-  /// thread, as readFile would, while the caller goes on; readWait gives the
-  /// count. Until then the caller leaves `buf` and the handle alone, and each
-  /// readLater is followed by its readWait. False when this host cannot: the
-  /// caller reads itself.
-  virtual bool readLater(int /*handle*/, void* /*buf*/, std::size_t /*size*/) { return false; }
-  /// Waits for the read that readLater began on `handle`: what readFile would
-  /// have returned; -1 when no read was begun.
+  /// Reads up to `size` bytes from offset `at` on, leaving the position of
+  /// `handle` where it was: the count read, 0 at the end, -1 on an error or
+  /// where this host cannot. Calls from several threads may overlap.
+  virtual std::int64_t readFileAt(int /*handle*/, void* /*buf*/, std::size_t /*size*/,
+                                  std::uint64_t /*at*/) {
+    return -1;
+  }
+  /// Begins to read up to `size` bytes of `handle` from offset `at` on into
+  /// `buf` on other threads, as readFileAt would, while the caller goes on;
+  /// readWait gives the count. Until then the caller leaves `buf` and the
+  /// handle alone, and each readLater is followed by its readWait. False when
+  /// this host cannot: the caller reads itself.
+  virtual bool readLater(int /*handle*/, void* /*buf*/, std::size_t /*size*/,
+                         std::uint64_t /*at*/) {
+    return false;
+  }
+  /// Waits for the read that readLater began on `handle`: what readFileAt
+  /// would have returned; -1 when no read was begun.
   virtual std::int64_t readWait(int /*handle*/) { return -1; }
   virtual void closeFile(int handle) = 0;
   /// Opens `path` to append text (the debug log); null when it cannot.

@@ -315,8 +315,12 @@ bool heldwhole(int handle, const unsigned char*& bytes, std::size_t& size) {
   return host().heldWhole(handle, bytes, size);
 }
 
-bool readlater(int handle, void* buf, std::size_t size) {
-  return host().readLater(handle, buf, size);
+std::int64_t readfileat(int handle, void* buf, std::size_t size, std::uint64_t at) {
+  return host().readFileAt(handle, buf, size, at);
+}
+
+bool readlater(int handle, void* buf, std::size_t size, std::uint64_t at) {
+  return host().readLater(handle, buf, size, at);
 }
 
 std::int64_t readwait(int handle) { return host().readWait(handle); }

@@ -289,20 +289,38 @@ Outcome FakeHost::openFile(const std::string& path, OpenMode mode, OpenFile& fil
   return Outcome::ok;
 }
 
+namespace {
+
+// Up to `size` bytes of `h` from `pos` on; -1 at its failing bytes.
+template <class Handle>
+std::int64_t copyOut(const Handle& h, void* buf, std::size_t size, std::uint64_t pos) {
+  if (pos >= h.goodBytes) return -1;
+  const std::uint64_t left = h.text->size() > pos ? h.text->size() - pos : 0;
+  std::uint64_t n = left < size ? left : size;
+  if (h.goodBytes - pos < n) n = h.goodBytes - pos;
+  std::memcpy(buf, h.text->data() + pos, static_cast<std::size_t>(n));
+  return static_cast<std::int64_t>(n);
+}
+
+}  // namespace
+
 std::int64_t FakeHost::readFile(int handle, void* buf, std::size_t size) {
   if (cold) std::this_thread::sleep_for(std::chrono::milliseconds(2));
   std::lock_guard<std::recursive_mutex> hold(lock_);
   ++calls.reads;
   const auto it = handles_.find(handle);
   if (it == handles_.end()) return -1;
-  Handle& h = it->second;
-  if (h.pos >= h.goodBytes) return -1;
-  const std::uint64_t left = h.text->size() > h.pos ? h.text->size() - h.pos : 0;
-  std::uint64_t n = left < size ? left : size;
-  if (h.goodBytes - h.pos < n) n = h.goodBytes - h.pos;
-  std::memcpy(buf, h.text->data() + h.pos, static_cast<std::size_t>(n));
-  h.pos += n;
-  return static_cast<long>(n);
+  const std::int64_t n = copyOut(it->second, buf, size, it->second.pos);
+  if (n > 0) it->second.pos += static_cast<std::uint64_t>(n);
+  return n;
+}
+
+std::int64_t FakeHost::readFileAt(int handle, void* buf, std::size_t size, std::uint64_t at) {
+  if (cold) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  std::lock_guard<std::recursive_mutex> hold(lock_);
+  ++calls.reads;
+  const auto it = handles_.find(handle);
+  return it == handles_.end() ? -1 : copyOut(it->second, buf, size, at);
 }
 
 void FakeHost::closeFile(int handle) {

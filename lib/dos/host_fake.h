@@ -89,6 +89,7 @@ class FakeHost final : public Host {
   bool dirId(const std::string& dir, DirId& id) override;
   Outcome openFile(const std::string& path, OpenMode mode, OpenFile& file) override;
   std::int64_t readFile(int handle, void* buf, std::size_t size) override;
+  std::int64_t readFileAt(int handle, void* buf, std::size_t size, std::uint64_t at) override;
   void closeFile(int handle) override;
   std::FILE* openAppend(const std::string& path) override;
   bool fullPath(const std::string& path, std::string& full) override;

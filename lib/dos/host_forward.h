@@ -34,8 +34,11 @@ class ForwardingHost : public Host {
   bool heldWhole(int handle, const unsigned char*& bytes, std::size_t& size) override {
     return inner_.heldWhole(handle, bytes, size);
   }
-  bool readLater(int handle, void* buf, std::size_t size) override {
-    return inner_.readLater(handle, buf, size);
+  std::int64_t readFileAt(int handle, void* buf, std::size_t size, std::uint64_t at) override {
+    return inner_.readFileAt(handle, buf, size, at);
+  }
+  bool readLater(int handle, void* buf, std::size_t size, std::uint64_t at) override {
+    return inner_.readLater(handle, buf, size, at);
   }
   std::int64_t readWait(int handle) override { return inner_.readWait(handle); }
   void closeFile(int handle) override { inner_.closeFile(handle); }

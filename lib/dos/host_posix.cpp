@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <limits>
 #include <cstdint>
 #include <cstdlib>
 #include <new>
@@ -341,6 +342,16 @@ class PosixHost final : public Host {
     }
   }
 
+  std::int64_t readFileAt(int handle, void* buf, std::size_t size, std::uint64_t at) override {
+    const std::size_t chunk = std::min<std::size_t>(size, SSIZE_MAX);
+    if (at > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max())) return -1;
+    for (;;) {
+      const ssize_t n = ::pread(handle, buf, chunk, static_cast<off_t>(at));
+      if (n >= 0) return static_cast<std::int64_t>(n);
+      if (errno != EINTR) return -1;
+    }
+  }
+
   void closeFile(int handle) override { ::close(handle); }
 
   std::FILE* openAppend(const std::string& path) override {
@@ -426,10 +437,10 @@ Host& nativeHost() {
   // One core would only take turns between the reading and the comparison;
   // a build without read-ahead reads every file on the comparing thread.
 #ifdef ZARN_NO_READAHEAD
-  static StreamReader stream(host, false);
+  static StreamReader stream(host, 0);
   static ListAhead lister(stream, 0);
 #else
-  static StreamReader stream(host, coresOfProcess() > 1);
+  static StreamReader stream(host, streamThreadsFor(coresOfProcess()));
   static ListAhead lister(stream, listersFor(coresOfProcess()));
 #endif
   static ReadAhead ahead(lister, readAheadLimits());

@@ -631,9 +631,9 @@ bool ReadAhead::heldWhole(int handle, const unsigned char*& bytes, std::size_t& 
 // A file read ahead hands out the bytes it holds first (and one read whole
 // has no handle of the host's): only once its claim is let go may the inner
 // host read it on another thread.
-bool ReadAhead::readLater(int handle, void* buf, std::size_t size) {
+bool ReadAhead::readLater(int handle, void* buf, std::size_t size, std::uint64_t at) {
   if (!state_->claims.empty() && state_->claimOf(handle) != nullptr) return false;
-  return inner_.readLater(handle, buf, size);
+  return inner_.readLater(handle, buf, size, at);
 }
 
 }  // namespace dos

@@ -60,7 +60,7 @@ class ReadAhead final : public ForwardingHost {
   Outcome openFile(const std::string& path, OpenMode mode, OpenFile& file) override;
   std::int64_t readFile(int handle, void* buf, std::size_t size) override;
   bool heldWhole(int handle, const unsigned char*& bytes, std::size_t& size) override;
-  bool readLater(int handle, void* buf, std::size_t size) override;
+  bool readLater(int handle, void* buf, std::size_t size, std::uint64_t at) override;
   void closeFile(int handle) override;
   void willRead(const std::string& path) override;
   void endRun() override;

@@ -29,82 +29,110 @@ std::string lines(int first, int count) {
   return text;
 }
 
+// A read cut into pieces for several threads gives what one read gives, also
+// when the file changes or fails in the middle of it.
 TEST(StreamReader, ReadsLaterWhatReadFileReads) {
   struct Case {
     const char* what;
-    std::function<void(dos::FakeHost&)> change;  ///< between the third and fourth reads
+    /// Between the third and fourth reads, `done` bytes read, `chunk` a read.
+    std::function<void(dos::FakeHost&, std::uint64_t done, std::uint64_t chunk)> change;
   };
   const Case cases[] = {
-      {"unchanged", [](dos::FakeHost&) {}},
-      {"grown", [](dos::FakeHost& h) { h.append("/w/f", lines(9000, 50)); }},
-      {"shrunk", [](dos::FakeHost& h) { h.truncate("/w/f", 2500); }},
-      {"shrunk to the bytes read", [](dos::FakeHost& h) { h.truncate("/w/f", 3000); }},
-      {"failing from now on", [](dos::FakeHost& h) { h.readError("/w/f", 3400); }},
+      {"unchanged", [](dos::FakeHost&, std::uint64_t, std::uint64_t) {}},
+      {"grown",
+       [](dos::FakeHost& h, std::uint64_t, std::uint64_t) { h.append("/w/f", lines(900000, 50)); }},
+      {"shrunk below the bytes read",
+       [](dos::FakeHost& h, std::uint64_t done, std::uint64_t) { h.truncate("/w/f", done / 2); }},
+      {"shrunk to the bytes read",
+       [](dos::FakeHost& h, std::uint64_t done, std::uint64_t) { h.truncate("/w/f", done); }},
+      {"shrunk in the middle of the next read",
+       [](dos::FakeHost& h, std::uint64_t done, std::uint64_t chunk) {
+         h.truncate("/w/f", done + chunk / 2 + 1);
+       }},
+      {"failing from the middle of the next read",
+       [](dos::FakeHost& h, std::uint64_t done, std::uint64_t chunk) {
+         h.readError("/w/f", done + chunk / 3);
+       }},
+      {"failing from the next read",
+       [](dos::FakeHost& h, std::uint64_t done, std::uint64_t) { h.readError("/w/f", done); }},
   };
-  const std::size_t chunk = 1000;
-  for (const Case& c : cases) {
-    dos::FakeHost fake;
-    fake.dir("/w");
-    fake.file("/w/f", lines(0, 400));
-    dos::StreamReader stream(fake, true);
-    dos::OpenFile later, plain;
-    ASSERT_EQ(stream.openFile("/w/f", dos::OpenMode::regularOnly, later), dos::Outcome::ok);
-    ASSERT_EQ(fake.openFile("/w/f", dos::OpenMode::regularOnly, plain), dos::Outcome::ok);
-    std::string a(chunk, '\0'), b(chunk, '\0');
-    for (int read = 0;; ++read) {
-      if (read == 3) c.change(fake);
-      ASSERT_TRUE(stream.readLater(later.handle, &a[0], chunk)) << c.what;
-      const std::int64_t expected = fake.readFile(plain.handle, &b[0], chunk);
-      const std::int64_t got = stream.readWait(later.handle);
-      ASSERT_EQ(got, expected) << c.what << ", read " << read;
-      if (got <= 0) break;
-      const auto n = static_cast<std::size_t>(got);
-      EXPECT_EQ(a.substr(0, n), b.substr(0, n)) << c.what << ", read " << read;
-    }
-    stream.closeFile(later.handle);
-    fake.closeFile(plain.handle);
-    stream.endRun();
-    EXPECT_EQ(stream.threadsStarted(), 1u) << c.what;
-    EXPECT_EQ(fake.openHandles(), 0u) << c.what;
-  }
+  // One piece, and four pieces of which the last is short.
+  const std::size_t chunks[] = {1000, 3 * dos::StreamReader::kLeastPiece + 1000};
+  for (const unsigned threads : {1u, 4u})
+    for (const std::size_t chunk : chunks)
+      for (const Case& c : cases) {
+        const std::string what = std::string(c.what) + ", " + std::to_string(threads) +
+                                 " threads, reads of " + std::to_string(chunk);
+        dos::FakeHost fake;
+        fake.dir("/w");
+        fake.file("/w/f", lines(0, 90000));
+        dos::StreamReader stream(fake, threads);
+        dos::OpenFile later, plain;
+        ASSERT_EQ(stream.openFile("/w/f", dos::OpenMode::regularOnly, later), dos::Outcome::ok);
+        ASSERT_EQ(fake.openFile("/w/f", dos::OpenMode::regularOnly, plain), dos::Outcome::ok);
+        std::string a(chunk, '\0'), b(chunk, '\0');
+        std::uint64_t done = 0;
+        for (int read = 0;; ++read) {
+          if (read == 3) c.change(fake, done, chunk);
+          ASSERT_TRUE(stream.readLater(later.handle, &a[0], chunk, done)) << what;
+          const std::int64_t expected = fake.readFile(plain.handle, &b[0], chunk);
+          const std::int64_t got = stream.readWait(later.handle);
+          ASSERT_EQ(got, expected) << what << ", read " << read;
+          if (got <= 0) break;
+          const auto n = static_cast<std::size_t>(got);
+          EXPECT_EQ(a.substr(0, n), b.substr(0, n)) << what << ", read " << read;
+          done += n;
+        }
+        stream.closeFile(later.handle);
+        fake.closeFile(plain.handle);
+        stream.endRun();
+        EXPECT_EQ(stream.threadsStarted(), threads) << what;
+        EXPECT_EQ(stream.readsPending(), 0u) << what;
+        EXPECT_EQ(fake.openHandles(), 0u) << what;
+      }
 }
 
 // Reads of several files at once, each given back to its own handle, however
-// the thread and the comparison share them (a slow host lets the comparison
-// take some back).
+// the threads and the comparison share their pieces (a slow host lets the
+// comparison take some back).
 TEST(StreamReader, GivesEachFileItsOwnBytesWhoeverReadsThem) {
-  for (const bool slow : {false, true}) {
-    dos::FakeHost fake;
-    fake.dir("/w");
-    fake.cold = slow;
-    const char* const names[] = {"/w/a", "/w/b", "/w/c"};
-    for (int f = 0; f < 3; ++f) fake.file(names[f], lines(f * 1000, 300));
-    dos::StreamReader stream(fake, true);
-    dos::OpenFile files[3];
-    std::string got[3];
-    for (int f = 0; f < 3; ++f)
-      ASSERT_EQ(stream.openFile(names[f], dos::OpenMode::regularOnly, files[f]), dos::Outcome::ok);
-    constexpr std::size_t piece = 700;
-    std::vector<char> bufs(3 * piece);
-    for (bool more = true; more;) {
+  for (const unsigned threads : {1u, 4u})
+    for (const bool slow : {false, true}) {
+      dos::FakeHost fake;
+      fake.dir("/w");
+      fake.cold = slow;
+      const char* const names[] = {"/w/a", "/w/b", "/w/c"};
+      for (int f = 0; f < 3; ++f) fake.file(names[f], lines(f * 100000, 30000));
+      dos::StreamReader stream(fake, threads);
+      dos::OpenFile files[3];
+      std::string got[3];
       for (int f = 0; f < 3; ++f)
-        ASSERT_TRUE(
-            stream.readLater(files[f].handle, &bufs[static_cast<std::size_t>(f) * piece], piece));
-      more = false;
-      // Waited for in another order than they were asked.
-      for (int f = 2; f >= 0; --f) {
-        const std::int64_t n = stream.readWait(files[f].handle);
-        ASSERT_GE(n, 0);
-        got[f].append(&bufs[static_cast<std::size_t>(f) * piece], static_cast<std::size_t>(n));
-        more = more || n > 0;
+        ASSERT_EQ(stream.openFile(names[f], dos::OpenMode::regularOnly, files[f]),
+                  dos::Outcome::ok);
+      // Cut into four pieces on four threads, the last one short.
+      constexpr std::size_t piece = 3 * dos::StreamReader::kLeastPiece + 700;
+      std::vector<char> bufs(3 * piece);
+      for (bool more = true; more;) {
+        for (int f = 0; f < 3; ++f)
+          ASSERT_TRUE(stream.readLater(files[f].handle, &bufs[static_cast<std::size_t>(f) * piece],
+                                       piece, got[f].size()));
+        more = false;
+        // Waited for in another order than they were asked.
+        for (int f = 2; f >= 0; --f) {
+          const std::int64_t n = stream.readWait(files[f].handle);
+          ASSERT_GE(n, 0);
+          got[f].append(&bufs[static_cast<std::size_t>(f) * piece], static_cast<std::size_t>(n));
+          more = more || n > 0;
+        }
       }
+      const std::string what = std::to_string(threads) + " threads" + (slow ? ", slow" : "");
+      for (int f = 0; f < 3; ++f) {
+        EXPECT_EQ(got[f], lines(f * 100000, 30000)) << names[f] << ", " << what;
+        stream.closeFile(files[f].handle);
+      }
+      stream.endRun();
+      EXPECT_EQ(stream.readsPending(), 0u) << what;
     }
-    for (int f = 0; f < 3; ++f) {
-      EXPECT_EQ(got[f], lines(f * 1000, 300)) << names[f] << (slow ? " slow" : "");
-      stream.closeFile(files[f].handle);
-    }
-    stream.endRun();
-  }
 }
 
 TEST(StreamReader, StartsItsThreadAtTheFirstReadOfARunAndJoinsItAtTheEnd) {
@@ -114,27 +142,27 @@ TEST(StreamReader, StartsItsThreadAtTheFirstReadOfARunAndJoinsItAtTheEnd) {
   dos::OpenFile file;
   char buf[64];
   {
-    dos::StreamReader oneCore(fake, false);
+    dos::StreamReader oneCore(fake, 0);
     ASSERT_EQ(oneCore.openFile("/w/f", dos::OpenMode::regularOnly, file), dos::Outcome::ok);
-    EXPECT_FALSE(oneCore.readLater(file.handle, buf, sizeof buf));
+    EXPECT_FALSE(oneCore.readLater(file.handle, buf, sizeof buf, 0));
     EXPECT_EQ(oneCore.threadsStarted(), 0u);
     oneCore.closeFile(file.handle);
   }
-  dos::StreamReader stream(fake, true);
+  dos::StreamReader stream(fake, 1);
   ASSERT_EQ(stream.openFile("/w/f", dos::OpenMode::regularOnly, file), dos::Outcome::ok);
   // No read begun: nothing to wait for, and no thread yet.
   EXPECT_EQ(stream.readWait(file.handle), -1);
   EXPECT_EQ(stream.threadsStarted(), 0u);
   for (int run = 1; run <= 2; ++run) {
     for (int k = 0; k < 3; ++k) {
-      ASSERT_TRUE(stream.readLater(file.handle, buf, sizeof buf));
+      ASSERT_TRUE(stream.readLater(file.handle, buf, sizeof buf, 0));
       EXPECT_EQ(stream.readWait(file.handle), static_cast<std::int64_t>(sizeof buf));
     }
     stream.endRun();
     EXPECT_EQ(stream.threadsStarted(), static_cast<std::size_t>(run));
   }
   // A read begun and not yet waited for when the run ends is read all the same.
-  ASSERT_TRUE(stream.readLater(file.handle, buf, sizeof buf));
+  ASSERT_TRUE(stream.readLater(file.handle, buf, sizeof buf, 0));
   stream.endRun();
   EXPECT_EQ(stream.readWait(file.handle), static_cast<std::int64_t>(sizeof buf));
   stream.closeFile(file.handle);
@@ -183,7 +211,7 @@ TEST_F(StreamReaderRun, GivesTheSameReportsAsReadingInPlace) {
     pair(streamFake, c.edit);
     dos::setHost(&plainFake);
     const faketest::Pass plain = run(c.args);
-    dos::StreamReader stream(streamFake, true);
+    dos::StreamReader stream(streamFake, 1);
     dos::setHost(&stream);
     const faketest::Pass streamed = run(c.args);
     dos::setHost(&fake);
@@ -209,7 +237,7 @@ TEST_F(StreamReaderRun, EndsOnAReadErrorAsReadingInPlaceDoes) {
     streamFake.readError("b", good);
     dos::setHost(&plainFake);
     const faketest::Pass plain = run({"a", "b"});
-    dos::StreamReader stream(streamFake, true);
+    dos::StreamReader stream(streamFake, 1);
     dos::setHost(&stream);
     const faketest::Pass streamed = run({"a", "b"});
     dos::setHost(&fake);
@@ -245,7 +273,7 @@ TEST_F(StreamReaderRun, ReadsAheadTheRestOfAFileThatTheReadAheadOpened) {
   trees(streamFake);
   dos::setHost(&plainFake);
   const faketest::Pass plain = run({"/S", "a", "b"});
-  dos::StreamReader stream(streamFake, true);
+  dos::StreamReader stream(streamFake, 1);
   dos::ReadAhead::Limits limits;
   limits.readers = 2;
   limits.files = 4;
