@@ -51,6 +51,11 @@ void qel_setquiet(int level);
 /// error, a closed descriptor), the run ends with a failure, exit code 254,
 /// never with a code that reads as a result.
 void qel_checkoutput();
+/// Holds the lock of standard output across a run of writes, which then take
+/// it again at no cost; let go with qel_releaseoutput. With other threads in
+/// the process, each write takes the lock anew otherwise.
+void qel_holdoutput();
+void qel_releaseoutput();
 /// Writes out what standard output holds, then checks it as qel_checkoutput.
 void qel_flushoutput();
 

@@ -112,6 +112,22 @@ void qel_checkoutput() {
   qel_fail(QEL_FAILURE, QEL_EXIT_FILE, "write error on standard output");
 }
 
+void qel_holdoutput() {
+#ifdef _WIN32
+  _lock_file(stdout);
+#else
+  flockfile(stdout);
+#endif
+}
+
+void qel_releaseoutput() {
+#ifdef _WIN32
+  _unlock_file(stdout);
+#else
+  funlockfile(stdout);
+#endif
+}
+
 void qel_flushoutput() {
   std::fflush(stdout);
   qel_checkoutput();

@@ -10,6 +10,7 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#include <xmmintrin.h>
 #endif
 // Where the compiler can build for AVX2 beside the baseline, the hot loop
 // has a version that takes 32 bytes a step, chosen once at start-up.
@@ -37,6 +38,19 @@ std::size_t firstDifference(const unsigned char* a, const unsigned char* b, std:
 // this between two of them.
 constexpr std::size_t denseLineMax = 2 * 64 - 2;
 
+// The hot loops ask for the bytes this far ahead of where they compare: the
+// bytes come from other cores, which copied them from the page cache, and
+// the processor's own prefetching starts anew after every difference.
+constexpr std::size_t prefetchAhead = 4096;
+
+#if defined(__SSE2__)
+void prefetchPair(const unsigned char* p, const unsigned char* q, std::size_t i, std::size_t n) {
+  if (i + prefetchAhead >= n) return;
+  _mm_prefetch(reinterpret_cast<const char*>(p + i + prefetchAhead), _MM_HINT_T0);
+  _mm_prefetch(reinterpret_cast<const char*>(q + i + prefetchAhead), _MM_HINT_T0);
+}
+#endif
+
 #if defined(__SSE2__)
 // Takes the bytes of p[from, n) and q[from, n) 64 at a time while they are the
 // same in both and every 64 of them hold a line feed, counts those line feeds,
@@ -56,6 +70,7 @@ std::size_t sameDenseLines16(const unsigned char* p, const unsigned char* q, std
   for (bool dense = true; dense && i + 64 <= n;) {
     __m128i acc = zero;
     for (int blocks = 0; blocks < 63 && i + 64 <= n; ++blocks, i += 64) {
+      prefetchPair(p, q, i, n);
       const auto* a = reinterpret_cast<const __m128i*>(p + i);
       const auto* b = reinterpret_cast<const __m128i*>(q + i);
       const __m128i a0 = _mm_loadu_si128(a), a1 = _mm_loadu_si128(a + 1);
@@ -96,6 +111,7 @@ __attribute__((target("avx2"))) std::size_t sameDenseLines32(const unsigned char
   for (bool dense = true; dense && i + 64 <= n;) {
     __m256i acc = zero;
     for (int blocks = 0; blocks < 63 && i + 64 <= n; ++blocks, i += 64) {
+      prefetchPair(p, q, i, n);
       const auto* a = reinterpret_cast<const __m256i*>(p + i);
       const auto* b = reinterpret_cast<const __m256i*>(q + i);
       const __m256i a0 = _mm256_loadu_si256(a), a1 = _mm256_loadu_si256(a + 1);

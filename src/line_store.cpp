@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "line_number.h"
 #include "option_settings.h"
 #include "qel.h"
 
@@ -96,11 +97,18 @@ int sameLine(const LineRec* a, const LineRec* b) {
 }
 
 void showLine(const LineRec* rec, char letter) {
-  if (op.unixStyle)
+  if (op.unixStyle) {
     std::fputs(letter == '1' ? "< " : "> ", stdout);
-  else
-    std::printf(op.lineNumZeros ? "%c.%0*" PRIu64 "%s" : "%c.%*" PRIu64 "%s", letter,
-                op.lineNumColumns, rec->lineNo, op.lineNumSep);
+  } else {
+    // "1.   12>": the letter, the number in its columns, the separator.
+    char head[2 + lineNumberRoom + sizeof op.lineNumSep];
+    head[0] = letter;
+    head[1] = '.';
+    std::size_t n = 2 + formatLineNumber(head + 2, rec->lineNo, op.lineNumColumns, op.lineNumZeros != 0);
+    const std::size_t sep = std::strlen(op.lineNumSep);
+    std::memcpy(head + n, op.lineNumSep, sep);
+    std::fwrite(head, 1, n + sep, stdout);
+  }
   if (op.binary)
     showBinary(rec->text, rec->len);
   else

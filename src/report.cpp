@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "dos/dos.h"
+#include "line_number.h"
 #include "option_settings.h"
 #include "qel.h"
 
@@ -12,10 +13,12 @@ namespace {
 
 // A line number in the columns of /F, and one led by a range character.
 void printNumber(qel_count n) {
-  std::printf(op.lineNumZeros ? "%0*" PRIu64 : "%*" PRIu64, op.lineNumColumns, n);
+  char text[lineNumberRoom];
+  std::fwrite(text, 1, formatLineNumber(text, n, op.lineNumColumns, op.lineNumZeros != 0), stdout);
 }
 void printRange(char c, qel_count n) {
-  std::printf(op.lineNumZeros ? "%c%0*" PRIu64 : "%c%*" PRIu64, c, op.lineNumColumns, n);
+  std::putchar(c);
+  printNumber(n);
 }
 
 // The first line of file 1 before an addition, or of file 2 before a deletion.
@@ -67,6 +70,11 @@ int reportBlock(Window& a, Window& b) {
     dropLines(b, 0);
     return 1;
   }
+  // A report of many small blocks writes a few short pieces for each.
+  struct Held {
+    Held() { qel_holdoutput(); }
+    ~Held() { qel_releaseoutput(); }
+  } held;
   if (op.unixStyle)
     unixHeader(a, b, d1, d2);
   else if (op.quiet < 2)
