@@ -75,11 +75,11 @@ std::size_t sameDenseLines16(const unsigned char* p, const unsigned char* q, std
       const auto* b = reinterpret_cast<const __m128i*>(q + i);
       const __m128i a0 = _mm_loadu_si128(a), a1 = _mm_loadu_si128(a + 1);
       const __m128i a2 = _mm_loadu_si128(a + 2), a3 = _mm_loadu_si128(a + 3);
-      const __m128i same =
-          _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi8(a0, _mm_loadu_si128(b)),
-                                      _mm_cmpeq_epi8(a1, _mm_loadu_si128(b + 1))),
-                        _mm_and_si128(_mm_cmpeq_epi8(a2, _mm_loadu_si128(b + 2)),
-                                      _mm_cmpeq_epi8(a3, _mm_loadu_si128(b + 3))));
+      const __m128i same01 = _mm_and_si128(_mm_cmpeq_epi8(a0, _mm_loadu_si128(b)),
+                                           _mm_cmpeq_epi8(a1, _mm_loadu_si128(b + 1)));
+      const __m128i same23 = _mm_and_si128(_mm_cmpeq_epi8(a2, _mm_loadu_si128(b + 2)),
+                                           _mm_cmpeq_epi8(a3, _mm_loadu_si128(b + 3)));
+      const __m128i same = _mm_and_si128(same01, same23);
       const __m128i e0 = _mm_cmpeq_epi8(a0, nl), e1 = _mm_cmpeq_epi8(a1, nl);
       const __m128i e2 = _mm_cmpeq_epi8(a2, nl), e3 = _mm_cmpeq_epi8(a3, nl);
       if (_mm_movemask_epi8(same) != 0xFFFF ||

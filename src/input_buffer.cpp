@@ -71,15 +71,18 @@ void takeAhead(InputBuffer& in, std::size_t left) {
   landed(in, n);
 }
 
+// Reads up to `room` bytes at the file's next offset into `to`. Once read at
+// offsets, the file's handle has no position of use.
+std::int64_t readAt(const InputBuffer& in, unsigned char* to, std::size_t room) {
+  return in.positional ? dos::readfileat(in.handle, to, room, in.offset)
+                       : dos::readfile(in.handle, to, room);
+}
+
 // Reads in the area in use until `want` bytes are there or the file ends.
 void readInPlace(InputBuffer& in, std::size_t want) {
   while (in.end - in.pos < want && !in.eof) {
     const std::size_t room = roomFrom(in, in.end);
-    // Once read at offsets, the file's handle has no position of use.
-    const std::int64_t n = room == 0        ? 0
-                           : in.positional ? dos::readfileat(in.handle, in.area + in.end, room,
-                                                              in.offset)
-                                           : dos::readfile(in.handle, in.area + in.end, room);
+    const std::int64_t n = room > 0 ? readAt(in, in.area + in.end, room) : 0;
     checkRead(in, n);
     in.end += static_cast<std::size_t>(n);
     landed(in, n);

@@ -104,7 +104,8 @@ void showLine(const LineRec* rec, char letter) {
     char head[2 + lineNumberRoom + sizeof op.lineNumSep];
     head[0] = letter;
     head[1] = '.';
-    std::size_t n = 2 + formatLineNumber(head + 2, rec->lineNo, op.lineNumColumns, op.lineNumZeros != 0);
+    std::size_t n =
+        2 + formatLineNumber(head + 2, rec->lineNo, op.lineNumColumns, op.lineNumZeros != 0);
     const std::size_t sep = std::strlen(op.lineNumSep);
     std::memcpy(head + n, op.lineNumSep, sep);
     std::fwrite(head, 1, n + sep, stdout);

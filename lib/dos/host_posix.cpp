@@ -17,9 +17,9 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
-#include <limits>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <new>
 #include <thread>
 
@@ -136,7 +136,8 @@ bool isTreeRoot(const struct stat& dir) {
 // What the status of the directory `dos`, whose handle's status is `st`,
 // would tell, where its path names it by a name of its own (not a root, not
 // "." or ".."), whose leading "." hides it.
-void tellSelf(const std::string& dos, const struct stat& st, bool known, PackedListing::Self& self) {
+void tellSelf(const std::string& dos, const struct stat& st, bool known,
+              PackedListing::Self& self) {
   std::string_view path(dos);
   while (!path.empty() && dos_issep(path.back())) path.remove_suffix(1);
   const std::string_view name = lastname(path);

@@ -69,8 +69,10 @@ class EqualLinesTest : public ::testing::Test {
     ASSERT_TRUE(openWindow(buffA, nameA.c_str(), false));
     ASSERT_TRUE(openWindow(buffB, nameB.c_str(), false));
     skipEqualLines(buffA, buffB);
-    const std::size_t taken = static_cast<std::size_t>(buffA.in.offset) - (buffA.in.end - buffA.in.pos);
-    const std::size_t takenB = static_cast<std::size_t>(buffB.in.offset) - (buffB.in.end - buffB.in.pos);
+    const std::size_t taken =
+        static_cast<std::size_t>(buffA.in.offset) - (buffA.in.end - buffA.in.pos);
+    const std::size_t takenB =
+        static_cast<std::size_t>(buffB.in.offset) - (buffB.in.end - buffB.in.pos);
     const qel_count lines = buffA.lineCount;
     const qel_count linesB = buffB.lineCount;
     for (Window* w : {&buffA, &buffB}) {
@@ -103,7 +105,8 @@ class EqualLinesTest : public ::testing::Test {
     if (a.size() - taken < room || b.size() - taken < room) return;
     const std::size_t nl = a.find('\n', taken);
     const bool tooLong = nl == std::string::npos || nl + 1 - taken > room;
-    const bool differs = !tooLong && a.compare(taken, nl + 1 - taken, b, taken, nl + 1 - taken) != 0;
+    const bool differs =
+        !tooLong && a.compare(taken, nl + 1 - taken, b, taken, nl + 1 - taken) != 0;
     EXPECT_TRUE(tooLong || differs) << what << ": stopped at " << taken << " of " << a.size();
   }
 };
@@ -130,8 +133,7 @@ TEST_F(EqualLinesTest, TakesEveryEqualLineUpToWhereTheComparisonMustLook) {
         b.insert(rng() % b.size(), "inserted\n");
         change = "a line inserted";
         break;
-      default:
-        break;
+      default: break;
     }
     const char* widths[] = {"/W127", "/W126", "/W125", "/W100", "/W300", "/W32764"};
     const char* width = widths[round % 6];

@@ -204,50 +204,57 @@ TEST_F(StreamReaderRun, GivesTheSameReportsAsReadingInPlace) {
        [](std::string& t) { t[2 * kArea - 1] = 'Z'; },
        {"/R", "a", "b"}},
       {"records, identical", [](std::string&) {}, {"/R", "/W100", "a", "b"}},
+      {"a byte changed in the third piece of a block",
+       [](std::string& t) { t[3 * kArea + 2 * dos::StreamReader::kLeastPiece + 5] = 'W'; },
+       {"a", "b"}},
   };
-  for (const Case& c : cases) {
-    dos::FakeHost plainFake, streamFake;
-    pair(plainFake, c.edit);
-    pair(streamFake, c.edit);
-    dos::setHost(&plainFake);
-    const faketest::Pass plain = run(c.args);
-    dos::StreamReader stream(streamFake, 1);
-    dos::setHost(&stream);
-    const faketest::Pass streamed = run(c.args);
-    dos::setHost(&fake);
-    EXPECT_EQ(streamed.result, plain.result) << c.what;
-    EXPECT_EQ(streamed.out, plain.out) << c.what;
-    EXPECT_EQ(streamed.err, plain.err) << c.what;
-    EXPECT_EQ(stream.threadsStarted(), 1u) << c.what;
-    EXPECT_EQ(stream.readsPending(), 0u) << c.what;
-    EXPECT_EQ(streamFake.openHandles(), 0u) << c.what;
-  }
+  for (const unsigned threads : {1u, 4u})
+    for (const Case& c : cases) {
+      dos::FakeHost plainFake, streamFake;
+      pair(plainFake, c.edit);
+      pair(streamFake, c.edit);
+      dos::setHost(&plainFake);
+      const faketest::Pass plain = run(c.args);
+      dos::StreamReader stream(streamFake, threads);
+      dos::setHost(&stream);
+      const faketest::Pass streamed = run(c.args);
+      dos::setHost(&fake);
+      const std::string what = std::string(c.what) + ", " + std::to_string(threads) + " threads";
+      EXPECT_EQ(streamed.result, plain.result) << what;
+      EXPECT_EQ(streamed.out, plain.out) << what;
+      EXPECT_EQ(streamed.err, plain.err) << what;
+      EXPECT_EQ(stream.threadsStarted(), threads) << what;
+      EXPECT_EQ(stream.readsPending(), 0u) << what;
+      EXPECT_EQ(streamFake.openHandles(), 0u) << what;
+    }
 }
 
 // A read error while the next block is read ahead ends the run as it does
 // without it, and leaves no read running into the freed buffers (the
 // sanitizers watch this run).
 TEST_F(StreamReaderRun, EndsOnAReadErrorAsReadingInPlaceDoes) {
-  for (const std::uint64_t good :
-       {std::uint64_t{0}, std::uint64_t{1} << 20, std::uint64_t{1500000}, std::uint64_t{3000000}}) {
-    dos::FakeHost plainFake, streamFake;
-    pair(plainFake, [](std::string&) {});
-    pair(streamFake, [](std::string&) {});
-    plainFake.readError("b", good);
-    streamFake.readError("b", good);
-    dos::setHost(&plainFake);
-    const faketest::Pass plain = run({"a", "b"});
-    dos::StreamReader stream(streamFake, 1);
-    dos::setHost(&stream);
-    const faketest::Pass streamed = run({"a", "b"});
-    dos::setHost(&fake);
-    EXPECT_EQ(plain.result, 254) << good;
-    EXPECT_EQ(streamed.result, plain.result) << good;
-    EXPECT_EQ(streamed.out, plain.out) << good;
-    EXPECT_EQ(streamed.err, plain.err) << good;
-    EXPECT_EQ(stream.readsPending(), 0u) << good;
-    EXPECT_EQ(streamFake.openHandles(), 0u) << good;
-  }
+  for (const unsigned threads : {1u, 4u})
+    for (const std::uint64_t good :
+         {std::uint64_t{0}, std::uint64_t{1} << 20, std::uint64_t{1500000}, std::uint64_t{3000000},
+          (std::uint64_t{2} << 20) + 3 * dos::StreamReader::kLeastPiece + 11}) {
+      dos::FakeHost plainFake, streamFake;
+      pair(plainFake, [](std::string&) {});
+      pair(streamFake, [](std::string&) {});
+      plainFake.readError("b", good);
+      streamFake.readError("b", good);
+      dos::setHost(&plainFake);
+      const faketest::Pass plain = run({"a", "b"});
+      dos::StreamReader stream(streamFake, threads);
+      dos::setHost(&stream);
+      const faketest::Pass streamed = run({"a", "b"});
+      dos::setHost(&fake);
+      EXPECT_EQ(plain.result, 254) << good;
+      EXPECT_EQ(streamed.result, plain.result) << good;
+      EXPECT_EQ(streamed.out, plain.out) << good;
+      EXPECT_EQ(streamed.err, plain.err) << good;
+      EXPECT_EQ(stream.readsPending(), 0u) << good;
+      EXPECT_EQ(streamFake.openHandles(), 0u) << good;
+    }
 }
 
 // As on the native host, the read-ahead over the stream reader: a long file
