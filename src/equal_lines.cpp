@@ -132,7 +132,7 @@ __attribute__((target("avx2"))) std::size_t sameDenseLines32(const unsigned char
   return i;
 }
 
-const bool haveAvx2 = [] {
+const bool haveAvx2 = []() noexcept {
   __builtin_cpu_init();
   return __builtin_cpu_supports("avx2") != 0;
 }();

@@ -66,7 +66,7 @@ class StreamReader final : public ForwardingHost {
   };
   /// Pieces at a time: those of a read of each file being compared, with
   /// room to spare.
-  static constexpr std::size_t kPieces = 4 * kThreads;
+  static constexpr std::size_t kPieces = std::size_t{4} * kThreads;
 
   bool start();
   void perform(Piece& p, std::unique_lock<std::mutex>& hold);
