@@ -50,9 +50,13 @@ constexpr std::uint64_t kSlowReads = 8;
 constexpr std::uint64_t kSlowShare = 4;
 // The files of one pair.
 constexpr std::uint64_t kPair = 2;
-// A sleeping reader is woken once this many files wait for it: a wake costs the
-// waker a system call, and a reader once awake takes all there is.
-constexpr std::uint64_t kBatch = 8;
+// A sleeping reader is woken once this many files wait for it, or half as many
+// as there are buffers: a wake costs the waker a system call (on a virtual
+// machine, as much as reading a few small files), and a reader once awake
+// takes all there is. Readers that fill every buffer sleep until the
+// comparison frees some, so a small batch had it wake one for every few
+// pairs it closed.
+constexpr std::uint64_t kBatch = 32;
 // How long a reader out of work looks for more before it sleeps: the first
 // kKeen readers long enough to span the listing of the next folder, so that
 // its first pairs find them awake; the others only a short while.
@@ -100,10 +104,12 @@ struct ReadAhead::State {
     bool eof = false, whole = false;
   };
 
-  State(Host& host, const Limits& l) : inner(host), limits(l) {}
+  State(Host& host, const Limits& l)
+      : inner(host), limits(l), batch(std::min<std::uint64_t>(kBatch, l.files / 2 + 1)) {}
 
   Host& inner;
   const Limits limits;
+  const std::uint64_t batch;  ///< files waiting that wake a reader
   std::unique_ptr<Hint[]> ring;
   unsigned char* block = nullptr;
   // Moved by the comparison alone, read by the readers.
@@ -290,7 +296,7 @@ void ReadAhead::State::reader(unsigned index) {
       continue;
     }
     // More than one reader's share waits: wake another to take it.
-    if (waiting() >= kBatch) wake();
+    if (waiting() >= batch) wake();
     Hint& h = at(seq);
     const auto start = std::chrono::steady_clock::now();
     const bool opened = readOne(h, seq);
@@ -384,7 +390,7 @@ void ReadAhead::State::moreWork() {
     if (waiting() > kPair) spawn();
     return;
   }
-  if (waiting() < kBatch) return;
+  if (waiting() < batch) return;
   if (sleepers.load() == 0) {
     if (threads.size() < allowed()) spawn();
     return;
