@@ -55,8 +55,14 @@ constexpr std::uint64_t kPair = 2;
 // machine, as much as reading a few small files), and a reader once awake
 // takes all there is. Readers that fill every buffer sleep until the
 // comparison frees some, so a small batch had it wake one for every few
-// pairs it closed.
+// pairs it closed. Fewer files wake one while the readers are fewer than
+// kLowLead files ahead of the comparison (at the start of a small folder),
+// unless kWarmReads files have shown that they come from memory: then the
+// comparison reads them in about the time the wake would cost it, and from
+// the disk it would wait for each one.
 constexpr std::uint64_t kBatch = 32;
+constexpr std::uint64_t kLowLead = 8;
+constexpr std::uint64_t kWarmReads = 32;
 // How long a reader out of work looks for more before it sleeps: the first
 // kKeen readers long enough to span the listing of the next folder, so that
 // its first pairs find them awake; the others only a short while.
@@ -158,6 +164,11 @@ struct ReadAhead::State {
   bool fromDisk() const {
     const std::uint64_t slow = slowReads.load(std::memory_order_relaxed);
     return slow >= kSlowReads && slow * kSlowShare >= reads.load(std::memory_order_relaxed);
+  }
+  /// The hints the readers took ahead of the comparison.
+  std::uint64_t lead() const {
+    const std::uint64_t t = take.load(), h = head.load();
+    return t > h ? t - h : 0;
   }
   /// The hints within reach that no reader has taken.
   std::uint64_t waiting() const {
@@ -390,7 +401,9 @@ void ReadAhead::State::moreWork() {
     if (waiting() > kPair) spawn();
     return;
   }
-  if (waiting() < batch) return;
+  const std::uint64_t w = waiting();
+  const bool warm = reads.load(std::memory_order_relaxed) >= kWarmReads && !fromDisk();
+  if (w < batch && (w == 0 || lead() >= kLowLead || warm)) return;
   if (sleepers.load() == 0) {
     if (threads.size() < allowed()) spawn();
     return;
