@@ -223,7 +223,6 @@ std::int64_t StreamReader::readWait(int handle) {
     if (own == nullptr && busy_ == running_) own = oldestQueued();
     if (own != nullptr) {
       perform(*own, hold);
-      ++takenBack_;
     } else if (!lingered) {
       lingered = true;
       hold.unlock();

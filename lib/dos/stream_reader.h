@@ -18,9 +18,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
-#include <string>
 #include <thread>
-#include <vector>
 
 #include "dos/host_forward.h"
 
@@ -38,8 +36,6 @@ class StreamReader final : public ForwardingHost {
 
   /// The threads started so far, over every run: for tests.
   std::size_t threadsStarted() const { return spawned_; }
-  /// The pieces that the comparison took back and read itself: for tests.
-  std::size_t readsTakenBack() const { return takenBack_; }
   /// The pieces asked for and not yet waited for: for tests.
   std::size_t readsPending();
 
@@ -96,7 +92,6 @@ class StreamReader final : public ForwardingHost {
   bool started_ = false;  ///< this run has its threads
   bool refused_ = false;  ///< they could not start: this run reads in place
   std::size_t spawned_ = 0;
-  std::size_t takenBack_ = 0;
 };
 
 /// The stream threads for a process that may run on `cores` cores, on cores
