@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "compare_pair.h"
@@ -48,16 +49,18 @@ int unspellable(const std::string& name1, const std::string& name2) {
 
 // The names that one search found, in its order. The search works from the
 // listing of its directory, so that taking all its names first finds what
-// taking them one by one would; the host is then told of every pair before
-// the first is compared. The strings are reused from search to search.
+// taking them one by one would; the host is then told of the pairs ahead of
+// the comparison. The strings are reused from search to search.
 std::vector<std::string> foundNames;
 
-std::size_t collectFound(const std::string& pattern, std::vector<std::string>& names) {
+// The names that `pattern` finds, into `names` from index `count` on; the
+// count after them.
+std::size_t collectFound(const std::string& pattern, std::vector<std::string>& names,
+                         std::size_t count = 0) {
   // Static, so that the name of each entry found goes into a string whose room
   // is kept, and taking the names costs no allocation for each pair.
   static dos::find_t found;
   qel_handle handle = nullptr;
-  std::size_t count = 0;
   for (int status = qel_findfirst(pattern.c_str(), kFileAttrib, &found, &handle); status == 0;
        status = qel_findnext(kFileAttrib, &found, handle)) {
     if (count == names.size()) names.emplace_back();
@@ -67,22 +70,76 @@ std::size_t collectFound(const std::string& pattern, std::vector<std::string>& n
   return count;
 }
 
-// Tells the host of the pairs of the first `count` names, in their order: the
-// file of each under `name1`'s directory and its namesake under `name2`'s.
-// A name that cannot be spelt in a path is no pair to read.
-void announcePairs(std::string& name1, std::size_t pos1, std::string& name2, std::size_t pos2,
-                   const std::vector<std::string>& names, std::size_t count) {
-  for (std::size_t k = 0; k < count; ++k) {
-    if (!dos_spellable(names[k])) continue;
-    name1.replace(pos1, std::string::npos, names[k]);
-    name2.replace(pos2, std::string::npos, names[k]);
-    dos::willcompare(name1.c_str(), name2.c_str());
+// Names of a folder whose pairs are still to be told to the host, in the
+// order they are compared: the file of each under `name1`'s directory and
+// its namesake under `name2`'s (both paths end in a separator at `pos1` and
+// `pos2`).
+struct Untold {
+  const std::vector<std::string>* names = nullptr;
+  std::size_t next = 0, count = 0;
+  std::string name1, name2;
+  std::size_t pos1 = 0, pos2 = 0;
+
+  bool empty() const { return next >= count; }
+  void clear() {
+    names = nullptr;
+    next = count = 0;
   }
+  void set(const std::vector<std::string>& of, std::size_t n, const std::string& dir1,
+           std::size_t at1, const std::string& dir2, std::size_t at2) {
+    names = &of;
+    next = 0;
+    count = n;
+    // The strings keep their room from one folder to the next.
+    name1.assign(dir1, 0, at1);
+    name2.assign(dir2, 0, at2);
+    pos1 = at1;
+    pos2 = at2;
+  }
+};
+// This folder's untold pairs, then those of the folder after it.
+Untold untold[2];
+// The pairs told and not yet compared.
+std::size_t told = 0;
+
+// Tells the host of the next untold pair. A name that cannot be spelt in a
+// path is no pair to read.
+void tellOne(Untold& u) {
+  const std::string& name = (*u.names)[u.next++];
+  ++told;
+  if (!dos_spellable(name)) return;
+  u.name1.replace(u.pos1, std::string::npos, name);
+  u.name2.replace(u.pos2, std::string::npos, name);
+  dos::willcompare(u.name1.c_str(), u.name2.c_str());
+}
+
+// Tells the host of untold pairs, in their order, until kPairsToldAhead are
+// told and not compared. Memory refused while telling them only leaves the rest
+// untold: the pass opens them all the same, and meets the shortage, or not,
+// on its own.
+void tellAhead() {
+  for (Untold& u : untold) {
+    try {
+      while (!u.empty() && told < kPairsToldAhead) tellOne(u);
+    } catch (const std::bad_alloc&) {
+      u.clear();
+    }
+    if (!u.empty()) return;
+  }
+}
+
+// A pair of this folder was compared.
+void comparedOne() {
+  if (told > 0) --told;
+  tellAhead();
 }
 
 // The directory whose pairs were announced while the pass over the one
 // before it compared its own: its pass announces them no more.
 std::string announcedAhead;
+// The names found in it, for every spec in turn: two sets, for the folder
+// after this one and (still being told) for this one.
+std::vector<std::string> aheadNames[2];
 
 // The paths of the walk's directory `dir` under path A and under path B,
 // each ending in a separator, where the names of their files go.
@@ -100,20 +157,24 @@ void pairDirs(const char* dir, std::string& name1, std::string& name2) {
 // it while the pass goes on.
 constexpr std::size_t kListAhead = 3;
 
-// The searches of every spec in the next directory, and their pairs told;
-// then the two directories of each of the folders after it, to be listed
-// meanwhile.
+// The searches of every spec in the next directory, and their pairs to be
+// told; then the two directories of each of the folders after it, to be
+// listed meanwhile.
 void announceNextDir() {
   // Static: the strings keep their room from one directory to the next.
   static std::string next, name1, name2;
-  static std::vector<std::string> names;
   if (!qel_sweepnext(next)) return;
   pairDirs(next.c_str(), name1, name2);
   const std::size_t pos1 = name1.size(), pos2 = name2.size();
+  // The set this folder's pairs are not told from.
+  std::vector<std::string>& names = aheadNames[untold[0].names == &aheadNames[0] ? 1 : 0];
+  std::size_t count = 0;
   for (int k = 0; k < specCount(); ++k) {
     name1.replace(pos1, std::string::npos, specAt(k));
-    announcePairs(name1, pos1, name2, pos2, names, collectFound(name1, names));
+    count = collectFound(name1, names, count);
   }
+  untold[1].set(names, count, name1, pos1, name2, pos2);
+  tellAhead();
   announcedAhead = next;
   // Memory refused here only leaves them to be listed when the walk comes.
   try {
@@ -140,6 +201,7 @@ void announceNext() {
   try {
     announceNextDir();
   } catch (const std::bad_alloc&) {
+    untold[1].clear();
     announcedAhead.clear();
   }
 }
@@ -151,7 +213,11 @@ void compareSpec(std::string& name1, std::size_t pos1, std::string& name2, std::
   name1.replace(pos1, std::string::npos, spec);
   qel_debug("CF: check files matching %s ...", name1.c_str());
   const std::size_t count = collectFound(name1, foundNames);
-  if (announce) announcePairs(name1, pos1, name2, pos2, foundNames, count);
+  if (announce) {
+    untold[0].set(foundNames, count, name1, pos1, name2, pos2);
+    told = 0;
+    tellAhead();
+  }
   // The next directory's pairs follow the last of this one's.
   if (last) announceNext();
   if (count == 0) {
@@ -169,6 +235,7 @@ void compareSpec(std::string& name1, std::size_t pos1, std::string& name2, std::
       countResult(comparePair(FilePair{name1.c_str(), name2.c_str(), 0}));
     else
       countResult(unspellable(name1, name2));
+    comparedOne();
   }
 }
 
@@ -185,6 +252,12 @@ void compareOneDir(const char* dir) {
   dos::beginpass(name1.c_str(), name2.c_str());
   const bool announced = announcedAhead == dir;
   announcedAhead.clear();
+  // What was told of the folder after the last one is this one's, if it is
+  // this one; nothing else told stays.
+  std::swap(untold[0], untold[1]);
+  if (!announced) untold[0].clear();
+  untold[1].clear();
+  told = untold[0].next;
   for (int k = 0; k < specCount(); ++k)
     compareSpec(name1, pos1, name2, pos2, specAt(k), dir, !announced, k + 1 == specCount());
   qel_debug("CF: ===========================================================");

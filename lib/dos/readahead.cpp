@@ -143,6 +143,7 @@ struct ReadAhead::State {
   bool started = false;  ///< the buffers of this run exist, and its readers may
   bool refused = false;  ///< no memory for them: this run reads without readers
   std::size_t spawned = 0;  ///< readers started, every run together
+  std::size_t dropped = 0;  ///< hints dropped, every run together
 
   Hint& at(std::uint64_t seq) { return ring[seq % limits.hints]; }
   std::size_t bufferOf(std::uint64_t seq) const { return seq % limits.files; }
@@ -549,6 +550,7 @@ void ReadAhead::endRun() {
 }
 
 std::size_t ReadAhead::readersStarted() const { return state_->spawned; }
+std::size_t ReadAhead::hintsDropped() const { return state_->dropped; }
 
 void ReadAhead::settle() {
   State& s = *state_;
@@ -577,7 +579,10 @@ void ReadAhead::willRead(const std::string& path) {
   // place at the tail is done with and no reader touches it: the hint is
   // written there as it is, and shown to the readers by moving the tail.
   const std::uint64_t tail = s.restartRing();
-  if (tail - s.head.load(std::memory_order_relaxed) == s.limits.hints) return;
+  if (tail - s.head.load(std::memory_order_relaxed) == s.limits.hints) {
+    ++s.dropped;
+    return;
+  }
   State::Hint& h = s.at(tail);
   try {
     h.path.assign(path);

@@ -56,6 +56,8 @@ class ReadAhead final : public ForwardingHost {
   void settle();
   /// The reader threads started so far, over every run: for tests.
   std::size_t readersStarted() const;
+  /// The hints dropped for want of room, over every run: for tests.
+  std::size_t hintsDropped() const;
 
   Outcome openFile(const std::string& path, OpenMode mode, OpenFile& file) override;
   std::int64_t readFile(int handle, void* buf, std::size_t size) override;

@@ -16,6 +16,7 @@
 #include "dos/host_fake.h"
 #include "dos/host_forward.h"
 #include "fake_tree.h"
+#include "file_pass.h"
 #include "qel_path.h"
 
 namespace {
@@ -327,21 +328,50 @@ class FakeReadAhead : public FakeTree {
     };
   }
 
+  // A compare of bigTwins(n), with /S too: before file 1 of pair k is opened,
+  // the host was told of the pairs up to k + kPairsToldAhead, and of no more;
+  // those of the subdirectory follow those of the folder above it.
+  void checkToldAhead(int n, bool walk) {
+    bigTwins(n);
+    std::vector<std::string> order = pairOrder(n);
+    if (walk) order.insert(order.end(), {"a\\sub\\inner", "b\\sub\\inner"});
+    const std::size_t pairs = order.size() / 2;
+    std::size_t opens = 0;
+    std::vector<std::string> wrong;
+    fake.beforeOpen = [&](const std::string& path) {
+      if (opens % 2 == 0) {
+        const std::size_t told = std::min(pairs, opens / 2 + kPairsToldAhead);
+        if (fake.hinted.size() != 2 * told || path != order[opens])
+          wrong.push_back(path + " with " + std::to_string(fake.hinted.size()) + " told");
+      }
+      ++opens;
+    };
+    const Pass pass = walk ? run({"/S", "/Q3", "a", "b"}) : run({"/Q3", "a", "b"});
+    EXPECT_EQ(pass.result, 0);
+    EXPECT_EQ(pass.err, "\n** summary: " + std::to_string(pairs) + " pairs compared -- same " +
+                            std::to_string(pairs) + ", different 0, missing 0\n");
+    EXPECT_EQ(wrong, std::vector<std::string>());
+    EXPECT_EQ(fake.opened, order);
+    EXPECT_EQ(fake.hinted, order);
+  }
+
   std::vector<std::string> atFirstOpen_;
 };
 
-TEST_F(FakeReadAhead, TellsEveryPairOfASearchInOrderBeforeComparingTheFirst) {
-  bigTwins(300);
-  watchFirstOpen();
-  const Pass pass = run({"/Q3", "a", "b"});
-  EXPECT_EQ(pass.result, 0);
-  EXPECT_EQ(pass.err, "\n** summary: 302 pairs compared -- same 302, different 0, missing 0\n");
-  // The compare opens every pair in the order of the search, and the host
-  // was told of all of them, in that order, before the first open. A link
-  // to a file is a regular file; the FIFO and the directory are no pair.
-  EXPECT_EQ(fake.opened, pairOrder(300));
-  EXPECT_EQ(atFirstOpen_, pairOrder(300));
-  EXPECT_EQ(fake.hinted, pairOrder(300));
+// A folder of fewer pairs than are told ahead is told whole before its first
+// pair is compared; a larger one is told that many pairs ahead of the one
+// compared, as the comparison goes. Either way the compare opens every pair in
+// the order of the search, and the host was told of each once, in that order,
+// before it was opened. A link to a file is a regular file; the FIFO and the
+// directory are no pair.
+TEST_F(FakeReadAhead, TellsASmallFolderWholeBeforeComparingItsFirstPair) {
+  checkToldAhead(100, false);
+}
+
+TEST_F(FakeReadAhead, TellsALargeFolderAPartAheadOfTheComparison) { checkToldAhead(1000, false); }
+
+TEST_F(FakeReadAhead, TellsTheNextFolderAfterTheLastPairsOfALargeOne) {
+  checkToldAhead(1000, true);
 }
 
 TEST_F(FakeReadAhead, TellsOnlyThePairsOfTwoRegularFiles) {

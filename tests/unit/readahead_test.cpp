@@ -20,6 +20,7 @@
 #include "dos/dos.h"
 #include "dos/host_fake.h"
 #include "fake_tree.h"
+#include "file_pass.h"
 
 namespace {
 
@@ -379,6 +380,41 @@ TEST_F(ReadAheadRun, GivesTheSameReportsAsWithoutReaders) {
     EXPECT_EQ(readOpened, plainOpened) << what;
     EXPECT_EQ(readFake.openHandles(), 0u) << what;
   }
+}
+
+// A folder of many more files than the readers keep hints for is told a part
+// at a time, as it is compared: no hint is dropped, and so no file is left to
+// the comparison to read, and the reports are the same as without readers.
+TEST_F(ReadAheadRun, DropsNoHintOfAFolderLargerThanItsRoom) {
+  const auto folders = [](dos::FakeHost& h) {
+    h.dir("/w");
+    h.chdir("/w");
+    for (const char* top : {"a", "b"}) h.dir(top);
+    for (std::size_t k = 0; k < 4 * kPairsToldAhead; ++k) {
+      const std::string name = "f" + std::to_string(k);
+      h.file("a/" + name, name + "\n");
+      h.file("b/" + name, k % 97 == 5 ? "other\n" : name + "\n");
+    }
+  };
+  const std::vector<const char*> args = {"/Q1", "a", "b"};
+  dos::FakeHost plainFake, readFake;
+  folders(plainFake);
+  folders(readFake);
+  std::vector<std::string> plainOpened, readOpened;
+  const faketest::Pass plain = runOver(plainFake, plainFake, args, plainOpened);
+  // Room for the hints told ahead and the pair being compared.
+  dos::ReadAhead::Limits l = limits(3, 16, 512);
+  l.hints = 2 * kPairsToldAhead + 4;
+  dos::ReadAhead ahead(readFake, l);
+  const faketest::Pass read = runOver(ahead, readFake, args, readOpened);
+  ahead.endRun();
+  EXPECT_EQ(ahead.hintsDropped(), 0u);
+  EXPECT_EQ(readFake.hinted.size(), 8 * kPairsToldAhead);
+  EXPECT_EQ(read.result, plain.result);
+  EXPECT_EQ(read.out, plain.out);
+  EXPECT_EQ(read.err, plain.err);
+  EXPECT_EQ(readOpened, plainOpened);
+  EXPECT_EQ(readFake.openHandles(), 0u);
 }
 
 // Readers start at the first pairs, whether the files are in memory or each
