@@ -60,8 +60,8 @@ usage: bench/run.sh [options]
   --zarn-tree 'ARGS'
                    zarn arguments of the tree case, run inside the work
                    directory (default '$ZARN_TREE_ARGS')
-  --no-release     leave out the two real-shaped release pairs (the
-                   generated one and rxjs)
+  --no-release     leave out the real-shaped cases: the two release pairs
+                   (the generated one and rxjs) and the large folder
   --no-rxjs        leave out the rxjs pair only (it is fetched with npm)
   --no-floors      do not build or time the floor programs
   --no-strace      do not count system calls (the default when strace is
@@ -115,10 +115,10 @@ if ! [[ "$RUNS" =~ ^[1-9][0-9]*$ ]]; then
 fi
 if [ "$QUICK" = 1 ]; then
     : "${WORK:=/tmp/zarn-bench-quick}" "${LINES:=100000}" "${FILES:=200}"
-    : "${PER_DIR:=10}" "${TOP:=4}" "${LA_LINES:=100000}"
+    : "${PER_DIR:=10}" "${TOP:=4}" "${LA_LINES:=100000}" "${FOLDER_FILES:=1000}"
 else
     : "${WORK:=/tmp/zarn-bench}" "${LINES:=8000000}" "${FILES:=20000}"
-    : "${PER_DIR:=50}" "${TOP:=20}" "${LA_LINES:=1000000}"
+    : "${PER_DIR:=50}" "${TOP:=20}" "${LA_LINES:=1000000}" "${FOLDER_FILES:=10000}"
 fi
 # The targets hold for the full-size inputs; at any other size their figures
 # are printed but not judged (process start-up and the page cache weigh
@@ -264,6 +264,15 @@ if [ "$RELEASE" = 1 ]; then
         "$PY" "$BENCH_DIR/gen_release.py" "$WORK/rel" >&2 || exit 2
     fi
     REL_CASES+=("release|rel/relA|rel/relB")
+    # One folder of many files, as a build's output or a mail store has: the
+    # pairs of a folder are read ahead a part at a time.
+    if [ "$REGEN" = 0 ] && stamp_ok "$WORK/folder/tree.stamp" "files=$FOLDER_FILES"; then
+        note "== reusing the large folder in $WORK/folder ($(cat "$WORK/folder/tree.stamp"))"
+    else
+        note "== making the large folder in $WORK/folder ($FOLDER_FILES files)"
+        "$PY" "$BENCH_DIR/gen_tree.py" "$WORK/folder" --files "$FOLDER_FILES" \
+            --per-dir "$FOLDER_FILES" --top 1 >&2 || exit 2
+    fi
     if [ "$RXJS" = 1 ]; then
         note "== rxjs 6.6.7 and 7.8.1 in $WORK/rxjs"
         if "$BENCH_DIR/fetch_rxjs.sh" "$WORK/rxjs"; then
@@ -450,6 +459,17 @@ if [ "$TREE" = 1 ]; then
     fi
     measure tree "diff -r" 1 diff -r treeA treeB
     floors tree treeA treeB
+    rounds
+fi
+if [ "$RELEASE" = 1 ]; then
+    fresh folder
+    if [ -n "$ZARN" ]; then
+        measure folder "zarn /S /Q3" 0 "$ZARN" /S /Q3 folder/treeA folder/treeB
+        measure folder "zarn /S" 0 "$ZARN" /S folder/treeA folder/treeB
+    fi
+    measure folder "diff -r -q" 1 diff -r -q folder/treeA folder/treeB
+    measure folder "diff -r" 1 diff -r folder/treeA folder/treeB
+    floors folder folder/treeA folder/treeB
     rounds
 fi
 for rc in "${REL_CASES[@]}"; do
@@ -661,6 +681,11 @@ for rc in "${REL_CASES[@]}"; do
     fi
     floor_lines "$c" "$c|zarn /S /Q3" "$c|diff -r -q"
 done
+if has "folder|zarn /S"; then
+    rline "   folder: zarn /S /Q3 / diff -r -q" "folder|zarn /S /Q3" "folder|diff -r -q" ""
+    rline "   folder: zarn /S / diff -r" "folder|zarn /S" "folder|diff -r" ""
+    floor_lines folder "folder|zarn /S /Q3" "folder|diff -r -q"
+fi
 if has "big-identical|zarn" && [ -n "${BIG_BYTES:-}" ]; then
     small_bytes=$(sed -n 's/.* bytes=\([0-9]*\).*/\1/p' "$WORK/text.stamp")
     per_gb() { awk -v t="$1" -v b="$2" 'BEGIN {printf "%.1f", t * 1000 / (b / 1e9)}'; }
