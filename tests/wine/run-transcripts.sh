@@ -62,12 +62,21 @@ for t in "${transcripts[@]}"; do
 done
 wait
 
-# A transcript that lost its wine server midway (the client's "wine client
-# error", nothing of zarn's) runs once more, on its own.
+# A transcript that failed runs once more, on its own. Beside the others a
+# wine client now and then loses its server midway (the client's "wine client
+# error"), or ends with 1 before the program has said a word: one command of
+# a transcript did so once in a few runs of all of them, a compare of two
+# small files that starts no thread of zarn's, and 300 runs of it, 15 at a
+# time, never did. A failure of zarn's fails alone too; what the first run
+# said stays in the log.
 for name in "${ran[@]}"; do
   [ -f "$work/$name.passed" ] && continue
-  grep -q "wine client error" "$work/$name.out" || continue
-  echo "wine: $name lost its wine server; running it again"
+  if grep -q "wine client error" "$work/$name.out"; then
+    echo "wine: $name lost its wine server; running it again"
+  else
+    echo "wine: $name failed beside the others; running it again, alone. The first run:"
+    cat "$work/$name.out"
+  fi
   cp "$here/../cram/$name" "$work/cram/$name"
   "$cram" --shell=/bin/bash --indent=2 "$work/cram/$name" >"$work/$name.out" 2>&1 &&
     touch "$work/$name.passed"
