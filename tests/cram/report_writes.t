@@ -29,6 +29,23 @@ invalid option, or before the missing file, is found.
   zarn user alert: file 'absent' does not exist
   [254]
 
+A debug log on standard output is best effort like any other: its records
+that fail are no write error, so a warning that goes to standard error after
+them does not end the run, and the invalid option is what is reported; the
+report's own lines that fail still are one.
+
+  $ "$ZARN" /D- /R /B /L3 one two > /dev/full
+  zarn warning: The /R (binary) option is set; therefore /B is ignored.
+  zarn16 1.00                                 Copyright (c) 2026 The zarn authors
+  zarn user alert: /L option: lookahead must be at least 2 greater than resync.
+       Please check the user guide, or type 'zarn /? | more' for instant help.
+  [255]
+  $ "$ZARN" /D- /R /B one two > /dev/full
+  zarn warning: The /R (binary) option is set; therefore /B is ignored.
+  zarn16 1.00                                 Copyright (c) 2026 The zarn authors
+  zarn failure: write error on standard output
+  [254]
+
 A long report stops at the first write that fails, and a group compare at /Q3
 as well.
 
