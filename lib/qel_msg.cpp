@@ -38,6 +38,21 @@ FILE* inOrder(FILE* out) {
   std::exit(exitCode);
 }
 
+// What goes to standard error goes out at once, so that it keeps its place
+// among the report's lines (a run-time may buffer standard error when it is no
+// terminal). A reader of standard error that has gone ends the run as one of
+// the report does, at once and quietly; any other failure to write there is
+// ignored.
+void wroteTo(FILE* out) {
+  if (out != stderr) return;
+  std::fflush(stderr);
+  if (!std::ferror(stderr)) return;
+  std::clearerr(stderr);
+  if (!dos::readergone(2)) return;
+  qel_debugclose();
+  endRun(QEL_EXIT_READERGONE);
+}
+
 // A warning shown, or recorded in the debug log as suppressed.
 QEL_PRINTF(2, 0) void vwarn(int level, const char* fmt, va_list ap) {
   if (level < quietLevel) {
@@ -73,7 +88,10 @@ void qel_resetrun() {
   quietLevel = 0;
 }
 
-void qel_vfprintf(FILE* out, const char* fmt, va_list ap) { std::vfprintf(inOrder(out), fmt, ap); }
+void qel_vfprintf(FILE* out, const char* fmt, va_list ap) {
+  std::vfprintf(inOrder(out), fmt, ap);
+  wroteTo(out);
+}
 
 void qel_fprintf(FILE* out, const char* fmt, ...) {
   va_list ap;
@@ -82,7 +100,10 @@ void qel_fprintf(FILE* out, const char* fmt, ...) {
   va_end(ap);
 }
 
-void qel_fputs(const char* text, FILE* out) { std::fputs(text, inOrder(out)); }
+void qel_fputs(const char* text, FILE* out) {
+  std::fputs(text, inOrder(out));
+  wroteTo(out);
+}
 
 void qel_banner(FILE* stream) {
   if (stream == nullptr) {
@@ -105,7 +126,7 @@ void qel_checkoutput() {
   reportLost = true;
   // No one reads the report any more: the run ends at once and quietly, as a
   // filter does whose reader has gone.
-  if (dos::outputreadergone()) {
+  if (dos::readergone(1)) {
     qel_debugclose();
     endRun(QEL_EXIT_READERGONE);
   }

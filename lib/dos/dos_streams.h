@@ -22,10 +22,11 @@ const char* environmentvalue(const char* name);
 /// holds its own CR LF gets each once.
 void writeuntranslated(std::FILE* stream, const char* text);
 
-/// True when standard output failed because its reader has gone: on Windows, a
-/// failed write to a pipe (which has no disk to fill). False on POSIX, where
-/// the process ends by SIGPIPE at the write itself.
-bool outputreadergone();
+/// True when a write to descriptor `fd` (1 standard output, 2 standard error)
+/// failed because its reader has gone: a pipe (or on POSIX a socket) whose
+/// reader closed it. Where SIGPIPE is not ignored, POSIX ends the process at
+/// the write itself.
+bool readergone(int fd);
 
 /// Makes what the standard streams hold reach their targets, for an end of the
 /// process that runs no exit handlers.

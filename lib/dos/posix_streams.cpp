@@ -2,6 +2,9 @@
 // dos_streams.h): names are bytes, handed on as they are.
 #include "dos/dos_streams.h"
 
+#include <poll.h>
+#include <sys/stat.h>
+
 #include <cstdlib>
 
 namespace dos {
@@ -15,7 +18,17 @@ void writeuntranslated(std::FILE* stream, const char* text) {
   std::fflush(stream);
 }
 
-bool outputreadergone() { return false; }
+// Mostly SIGPIPE ends the process at the write itself; a parent may have set it
+// to be ignored, and then the write fails with EPIPE instead. A pipe or socket
+// whose reader has gone tells it in its poll state, whatever errno has become
+// since the write (a full disk, or a pipe that merely cannot take more now, is
+// no such error).
+bool readergone(int fd) {
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !(S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode))) return false;
+  struct pollfd out = {fd, POLLOUT, 0};
+  return ::poll(&out, 1, 0) == 1 && (out.revents & (POLLERR | POLLHUP)) != 0;
+}
 
 void finishstreams() {}
 

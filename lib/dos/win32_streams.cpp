@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <io.h>
 
+#include <cstdio>
 #include <new>
 #include <string>
 #include <vector>
@@ -32,6 +33,11 @@ namespace {
 
 std::vector<std::string> argumentTexts;
 std::vector<char*> argumentPointers;
+
+// Standard error goes out as it is written, as on every host: a run-time that
+// buffers it when it is no console (wine's does) would hold a warning back
+// until after the report lines written later.
+[[maybe_unused]] const int unbufferedErrors = std::setvbuf(stderr, nullptr, _IONBF, 0);
 
 }  // namespace
 
@@ -83,9 +89,9 @@ void writeuntranslated(std::FILE* stream, const char* text) {
 // ERROR_NO_DATA or ERROR_BROKEN_PIPE; the run-time keeps no more than a
 // generic errno): a pipe has no disk to fill. A console stream that goes
 // through the pipe to the console is no such pipe.
-bool outputreadergone() {
-  if (win32::startedOnConsole(1)) return false;
-  const HANDLE out = reinterpret_cast<HANDLE>(::_get_osfhandle(1));
+bool readergone(int fd) {
+  if (win32::startedOnConsole(fd)) return false;
+  const HANDLE out = reinterpret_cast<HANDLE>(::_get_osfhandle(fd));
   return out != INVALID_HANDLE_VALUE && ::GetFileType(out) == FILE_TYPE_PIPE;
 }
 

@@ -20,3 +20,25 @@ alone.
   identical: one\10000.txt and two\10000.txt
   zarn ended with 13 + 128
   $ cat err
+
+A parent that ignores SIGPIPE (it passes the setting on to zarn) changes
+nothing: the write fails instead, and zarn ends as quietly, with the same
+code.
+
+  $ (trap '' PIPE; "$ZARN" /Q1 big1 big2 2>err | head -1; echo "zarn ended with $((${PIPESTATUS[0]} - 128)) + 128")
+  
+  zarn ended with 13 + 128
+  $ cat err
+  $ (trap '' PIPE; "$ZARN" /Q3 one two 2>err | head -1; echo "zarn ended with $((${PIPESTATUS[0]} - 128)) + 128")
+  identical: one\10000.txt and two\10000.txt
+  zarn ended with 13 + 128
+  $ cat err
+
+The same when the reader of standard error goes away, here after 10 bytes of
+5,000 warnings.
+
+  $ mkdir empty
+  $ "$ZARN" /C3 one empty 2>&1 >/dev/null | head -c 10; echo " / zarn ended with $((${PIPESTATUS[0]} - 128)) + 128"
+  zarn16 1.0 / zarn ended with 13 + 128
+  $ (trap '' PIPE; "$ZARN" /C3 one empty 2>&1 >/dev/null | head -c 10; echo " / zarn ended with $((${PIPESTATUS[0]} - 128)) + 128")
+  zarn16 1.0 / zarn ended with 13 + 128

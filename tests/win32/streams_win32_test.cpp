@@ -70,7 +70,7 @@ TEST(Win32Streams, AReaderIsGoneOnlyFromAPipe) {
   {
     const StdoutTo redirected(pipeFd);
     EXPECT_EQ(::_write(1, "x", 1), -1);  // the write fails, as the report's would
-    EXPECT_TRUE(dos::outputreadergone());
+    EXPECT_TRUE(dos::readergone(1));
   }
   ::_close(pipeFd);
 
@@ -79,7 +79,7 @@ TEST(Win32Streams, AReaderIsGoneOnlyFromAPipe) {
   ASSERT_NE(fileFd, -1);
   {
     const StdoutTo redirected(fileFd);
-    EXPECT_FALSE(dos::outputreadergone());
+    EXPECT_FALSE(dos::readergone(1));
   }
   ::_close(fileFd);
   std::remove("zarn-streams-out.txt");

@@ -12,7 +12,9 @@ export WINEDEBUG=-all
 
 tmp=$(mktemp -d) || exit 99
 trap 'rm -rf "$tmp"' EXIT
-unCR() { sed 's/\r$//'; }
+# Where SIGPIPE is ignored, a reader that goes away makes sed complain instead
+# of ending quietly: that is no word of zarn's.
+unCR() { sed 's/\r$//' 2>/dev/null; }
 filtered() { [ -p "/dev/fd/$1" ] || [ -f "/dev/fd/$1" ]; }
 
 touch "$tmp/start"
