@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "dos/dos_unicode.h"
 #include "option_help.h"
 #include "option_settings.h"
 #include "option_state.h"
@@ -22,6 +23,16 @@ constexpr int slowLookAhead = 1000;
 constexpr int separatorMax = sizeof op.lineNumSep - 1;
 // The value of a character that is a digit of no base.
 constexpr int notADigit = 99;
+
+// The option character as written: a character beyond ASCII is the whole of
+// its UTF-8 sequence, a byte of none the byte alone.
+[[noreturn]] void invalidOption(const char* scan, const char* token, const char* source) {
+  char32_t code;
+  const std::size_t length =
+      utf8_sequence(token, static_cast<std::size_t>(scan - token), code);
+  qel_fail(QEL_USER_ALERT, QEL_EXIT_USAGE, "invalid option '%.*s' in '%s' in %s",
+           static_cast<int>(length > 1 ? length : 1), scan, token, source);
+}
 
 int digitValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -150,9 +161,7 @@ void applyOption(const char*& scan, const char* token, const char* source) {
     case 'T': qel_warn(3, "The /T option no longer exists; use the /B option."); break;
     case 'W': op.width = qel_optvalue(scan, 2, maxWidth, "W", token, source); break;
     case 'Z': setDefaultOptions(); break;
-    default:
-      qel_fail(QEL_USER_ALERT, QEL_EXIT_USAGE, "invalid option '%c' in '%s' in %s", *scan, token,
-               source);
+    default: invalidOption(scan, token, source);
   }
 }
 

@@ -104,6 +104,15 @@ ends before any later argument is read, and everything goes to stderr.
   255 zarn user alert: invalid option ',' in '/W80,2' in command line
   255 zarn user alert: invalid option 'x' in '/Q3x' in command line
 
+A character beyond ASCII is shown whole, however many bytes its UTF-8 form
+takes.
+
+  $ for t in /é -ĀR /R€ /Q3😀; do LC_ALL=C.UTF-8 "$ZARN" $t a.txt b.txt >/dev/null 2>err; echo "$? $(grep alert err)"; done
+  255 zarn user alert: invalid option 'é' in '/é' in command line
+  255 zarn user alert: invalid option 'Ā' in '-ĀR' in command line
+  255 zarn user alert: invalid option '€' in '/R€' in command line
+  255 zarn user alert: invalid option '😀' in '/Q3😀' in command line
+
 A missing or unreadable value: two lines, the second under the message text.
 
   $ "$ZARN" /W a.txt b.txt
