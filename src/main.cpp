@@ -13,6 +13,8 @@
 namespace {
 
 const char copyright[] = "Copyright (c) " ZARN_YEAR " The zarn authors";
+// The licence of LICENSE, by the name it gives itself.
+const char licence[] = "BSD 2-Clause License";
 
 // Standard output is fully buffered for speed; standard error is flushed line
 // by line after it.
@@ -25,5 +27,5 @@ int main(int argc, char** argv) {
   std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
   return runZarn(argc, argv,
                  BuildIdentity{ZARN_VERSION, copyright, ZARN_BUILD_DATE, ZARN_BUILD_TIME,
-                               ZARN_COMPILER});
+                               ZARN_COMPILER, licence});
 }

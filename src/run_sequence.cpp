@@ -9,6 +9,7 @@
 #include <new>
 
 #include "dos/dos.h"
+#include "dos/dos_streams.h"
 #include "file_pass.h"
 #include "file_specs.h"
 #include "line_reader.h"
@@ -19,6 +20,7 @@
 #include "option_settings.h"
 #include "qel.h"
 #include "qel_options.h"
+#include "tool_queries.h"
 #include "window_store.h"
 
 namespace {
@@ -58,15 +60,37 @@ void warnTruncation() {
              maxWidth, maxWidth);
 }
 
+// "--" alone ends the options: every later argument is a file spec, the one
+// way to name a path that begins with "/" on a POSIX host.
+bool endsOptions(const char* arg) { return std::strcmp(arg, "--") == 0; }
+
+// On a POSIX host an absolute path begins with "/" as an option does, and is
+// read as options: where one names a file or directory that exists, the user
+// most likely meant it as a file spec, and is told how to give one. Level 3,
+// so that every quietness level shows it: the options read may be none that
+// the user wanted.
+void warnPathOptions(int argc, char** argv) {
+  for (int i = 1; i < argc && !endsOptions(argv[i]); ++i) {
+    if (argv[i][0] != '/') continue;
+    const int type = dos::optionpathtype(argv[i]);
+    if (type != 0)
+      qel_warn(3,
+               "%s was read as options, but names an existing %s: file specs that begin "
+               "with \"/\" go after --",
+               argv[i], type < 0 ? "directory" : "file");
+  }
+}
+
 int run(int argc, char** argv, const BuildIdentity& identity) {
   qel_setidentity("zarn", identity.version, "QEL_ZARN", identity.copyright);
+  // Answered before QEL_ZARN is read: what a packaging tool asks must not
+  // depend on the options of the user who runs it.
+  if (isToolQuery(argc, argv)) return answerToolQuery(argv[1], identity);
   setDefaultOptions();
   qel_envoptions(parseOption);
-  // "--" alone ends the options: every later argument is a file spec, the one
-  // way to name a path that begins with "/" on a POSIX host.
   bool optionsEnded = false;
   for (int i = 1; i < argc; ++i) {
-    if (!optionsEnded && std::strcmp(argv[i], "--") == 0)
+    if (!optionsEnded && endsOptions(argv[i]))
       optionsEnded = true;
     else if (optionsEnded || parseOption(argv[i], 0) == 0)
       addFilespec(argv[i]);
@@ -75,6 +99,7 @@ int run(int argc, char** argv, const BuildIdentity& identity) {
   reconcileOptions();
   analyzeFilespecs(op.subdirs);
   qel_banner(nullptr);
+  warnPathOptions(argc, argv);
   if (op.debug) {
     reportOptions();
     logFilespecs();

@@ -2,6 +2,8 @@
 # The manual page and the help text name the same options: every option of the
 # help text has an entry of the same spelling in the OPTIONS section of the
 # page, and every entry there that begins with "/" is an option of the help.
+# zarn --help writes the help text of zarn /?, and the page has entries for
+# --help and --version.
 # usage: man_options.sh ZARN PAGE
 set -eu
 set -f
@@ -14,6 +16,18 @@ if [ "$status" -ne 2 ]; then
   echo "zarn /? ended with exit code $status, not 2"
   exit 1
 fi
+# --help alone writes the same help text and ends with 0.
+status=0
+long_help=$("$zarn" --help 2>/dev/null) || status=$?
+if [ "$status" -ne 0 ]; then
+  echo "zarn --help ended with exit code $status, not 0"
+  exit 1
+fi
+if [ "$long_help" != "$help" ]; then
+  echo "zarn --help and zarn /? write different help texts"
+  exit 1
+fi
+
 # Options of the help text: the first word of each line that begins with two
 # blanks and a slash ("  /Wwidth  With text files, ...").
 forms=$(printf '%s\n' "$help" | awk '/^  \/[^ ]/ { print $1 }')
@@ -47,6 +61,13 @@ for form in $forms; do
   if ! printf '%s\n' "$tags" | grep -qxF -- "$form"; then
     letter=$(printf '%s\n' "$form" | cut -c2)
     echo "option letter $letter: the help text gives $form, the manual page has no entry $form"
+    fault=1
+  fi
+done
+# The answers of a Linux tool, which the help text does not list.
+for form in --help --version; do
+  if ! printf '%s\n' "$tags" | grep -qxF -- "$form"; then
+    echo "the manual page has no entry $form"
     fault=1
   fi
 done

@@ -32,4 +32,11 @@ bool readergone(int fd);
 /// process that runs no exit handlers.
 void finishstreams();
 
+/// What the option token `token`, as typed, names when the host reads it as a
+/// path: 1 an existing entry that is no directory, -1 an existing directory
+/// (links followed), 0 nothing. On POSIX an absolute path begins with "/", as
+/// an option does; on Windows a path is written with "\" and a drive, "/"
+/// begins an option as every program there reads it, and the answer is 0.
+int optionpathtype(const char* token);
+
 }  // namespace dos

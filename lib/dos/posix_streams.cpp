@@ -32,4 +32,10 @@ bool readergone(int fd) {
 
 void finishstreams() {}
 
+int optionpathtype(const char* token) {
+  struct stat st;
+  if (::stat(token, &st) != 0) return 0;
+  return S_ISDIR(st.st_mode) ? -1 : 1;
+}
+
 }  // namespace dos

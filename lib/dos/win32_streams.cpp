@@ -101,4 +101,8 @@ void finishstreams() {
   win32::finishConsoleOutput();
 }
 
+// A Windows user writes a path with "\" and a drive: an option that begins with
+// "/" is no path meant.
+int optionpathtype(const char*) { return 0; }
+
 }  // namespace dos
