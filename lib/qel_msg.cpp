@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "dos/dos_streams.h"
 #include "qel.h"
@@ -53,15 +54,39 @@ void wroteTo(FILE* out) {
   endRun(QEL_EXIT_READERGONE);
 }
 
+// A warning line goes to standard error in one write: a run that chops many
+// lines makes one system call for each warning, not three, and a reader of the
+// stream never gets a warning in pieces. The line is formatted on the stack;
+// only one too long for that room takes memory.
+QEL_PRINTF(1, 0) void writeWarning(const char* fmt, va_list ap) {
+  char room[1024];
+  // The program's name is a few characters: the head always fits the room.
+  const int head = std::snprintf(room, sizeof room, "%s warning: ", progName);
+  va_list again;
+  va_copy(again, ap);
+  const int body = std::vsnprintf(room + head, sizeof room - head, fmt, ap);
+  char* line = room;
+  std::string longer;
+  if (body >= 0 && static_cast<std::size_t>(head + body) >= sizeof room) {
+    longer.assign(room, head);
+    longer.resize(static_cast<std::size_t>(head + body) + 1);
+    std::vsnprintf(&longer[head], static_cast<std::size_t>(body) + 1, fmt, again);
+    line = &longer[0];
+  }
+  va_end(again);
+  if (body < 0) return;
+  line[head + body] = '\n';
+  std::fwrite(line, 1, static_cast<std::size_t>(head + body) + 1, inOrder(stderr));
+  wroteTo(stderr);
+}
+
 // A warning shown, or recorded in the debug log as suppressed.
 QEL_PRINTF(2, 0) void vwarn(int level, const char* fmt, va_list ap) {
   if (level < quietLevel) {
     qel_debug("XX: level-%d warning suppressed by /Q%d:", level, quietLevel);
     qel_vdebugmore(fmt, ap);
   } else {
-    qel_fprintf(stderr, "%s warning: ", progName);
-    qel_vfprintf(stderr, fmt, ap);
-    qel_fputs("\n", stderr);
+    writeWarning(fmt, ap);
   }
 }
 
