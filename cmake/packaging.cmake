@@ -62,4 +62,5 @@ set(CPACK_ZARN_DEB_CHANGELOG ${ZARN_DEB_CHANGELOG})
 # out of the packaged program.
 set(CPACK_ZARN_OBJCOPY "${CMAKE_OBJCOPY}")
 
+include(${CMAKE_CURRENT_LIST_DIR}/packaging_source.cmake)
 include(CPack)

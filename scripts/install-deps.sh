@@ -5,7 +5,9 @@
 #
 # Usage: scripts/install-deps.sh [--build] [package...]
 #   --build   only what building zarn needs: CMake, a C++ compiler and make
-#   package   further Debian packages, installed unless they are already
+#   package   further Debian packages, installed unless they are already; a
+#             path to a .deb file (zarn's own package, build/zarn_*.deb) is
+#             installed from that file, with the packages it depends on
 set -eu
 
 build_only=0
@@ -16,6 +18,18 @@ fi
 
 has() { command -v "$1" >/dev/null 2>&1; }
 installed() { dpkg-query -W -f '${Status}' "$1" 2>/dev/null | grep -q ' installed$'; }
+# A .deb file is there when dpkg has its package at its version.
+deb_installed() {
+  name=$(dpkg-deb --field "$1" Package) && version=$(dpkg-deb --field "$1" Version) || return 1
+  [ "$(dpkg-query -W -f '${Status} ${Version}' "$name" 2>/dev/null)" = "install ok installed $version" ]
+}
+# apt-get takes a file for a package name by a path that begins with / or .
+as_path() {
+  case $1 in
+    /* | ./* | ../*) printf '%s\n' "$1" ;;
+    *) printf './%s\n' "$1" ;;
+  esac
+}
 
 # Sets $missing to the packages whose tools are not there.
 find_missing() {
@@ -36,7 +50,10 @@ find_missing() {
     [ -f /usr/share/unicode/CaseFolding.txt ] || missing="$missing unicode-data"
   fi
   for package in "$@"; do
-    installed "$package" || missing="$missing $package"
+    case $package in
+      *.deb) deb_installed "$package" || missing="$missing $(as_path "$package")" ;;
+      *) installed "$package" || missing="$missing $package" ;;
+    esac
   done
 }
 
