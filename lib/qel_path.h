@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,18 +36,30 @@ int qel_pathtype(const char* path);
 /// Calls `callback` for the start directory and, down to `depth` levels (all of
 /// them when negative), for every directory below it, parents first, siblings in
 /// search order. 0 when the start was a directory, else -1.
-int sweeper(const char* start, int depth, void (*callback)(const char* dir));
-/// Within the callback of a walk: the directory it will call back for next,
-/// as its searches tell (the first subdirectory of this one when they are
-/// walked, else the next sibling of this one or of a directory above it),
-/// into `next`; false when there is none. For reading ahead only: the walk
-/// may still pass it by (a link back up the tree).
-bool qel_sweepnext(std::string& next);
-/// Within the callback of a walk: the directories it will call back for
-/// after the one qel_sweepnext tells, as far as the searches so far tell (the
-/// subdirectories of that one, then the rest of the walk's frontier), in the
-/// order it comes to them, at most `most` of them, into the first places of
-/// `after`; their count. The first is the walk's; each of the others is, when
-/// the ones before it have no subdirectories of their own. For reading ahead
-/// only, as qel_sweepnext.
-std::size_t qel_sweepafter(std::vector<std::string>& after, std::size_t most);
+int sweeper(const char* start, int depth, const std::function<void(const char* dir)>& callback);
+
+/// The walk under way, as its callback sees it.
+class qel_walk {
+ public:
+  /// The directory the walk calls back for next, as its searches tell (the
+  /// first subdirectory of this one when they are walked, else the next
+  /// sibling of this one or of a directory above it), into `dir`; false when
+  /// there is none. For work ahead only: the walk may still pass it by (a
+  /// link back up the tree).
+  bool next(std::string& dir) const;
+
+  explicit qel_walk(const std::function<void(const char* dir, const qel_walk& walk)>& callback);
+  ~qel_walk();
+  qel_walk(const qel_walk&) = delete;
+  qel_walk& operator=(const qel_walk&) = delete;
+  /// Walks from `start`, as sweeper does.
+  int run(const char* start, int depth);
+
+ private:
+  class Walk;
+  std::unique_ptr<Walk> walk_;
+};
+
+/// sweeper, with the walk itself given to the callback beside the directory.
+int sweeper(const char* start, int depth,
+            const std::function<void(const char* dir, const qel_walk& walk)>& callback);

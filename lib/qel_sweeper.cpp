@@ -3,6 +3,8 @@
 // its next sibling.
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
@@ -17,38 +19,19 @@ namespace {
 // included.
 constexpr unsigned kAnyEntry = DOS_A_HIDDEN | DOS_A_SYSTEM | DOS_A_SUBDIR;
 
-using Callback = void (*)(const char* dir);
+using Callback = std::function<void(const char* dir, const qel_walk& walk)>;
 
 // The directories from the start of the walk down to the one being walked. A
 // directory that is already on it is reached again through a link, and entering
 // it would walk the same subtree for ever.
 using Ancestors = std::vector<dos::DirId>;
 
-// The walk under way, for qel_sweepnext: the directory being called back for
-// (where its subdirectories are named from, and whether they are walked), and
-// for each directory above it the subdirectories it has still to walk.
+// A directory whose subdirectories are walked: those still to walk.
 struct Level {
-  std::string parent;               ///< subdirectory paths are built from it
-  std::vector<std::string> names;   ///< its subdirectories, in search order
-  std::size_t next = 0;             ///< the first of them not yet walked
-  int childDepth = 0;               ///< the depth the walk gives them
+  std::string parent;              ///< subdirectory paths are built from it
+  std::vector<std::string> names;  ///< its subdirectories, in search order
+  std::size_t next = 0;            ///< the first of them not yet walked
 };
-// The subdirectories of a directory, as its listing in the pass tells them:
-// found once, for the looks ahead and then for the walk itself.
-struct Subdirs {
-  std::string dir;
-  std::vector<std::string> names;
-  bool known = false;
-};
-struct Walk {
-  std::vector<Level*> levels;
-  const std::string* visiting = nullptr;  ///< the parent of its subdirectories
-  int depth = 0;  ///< the depth left below it (negative: no end)
-  Subdirs ofVisiting;  ///< of the directory being called back for
-  Subdirs ofNext;      ///< of the one the walk comes to next
-};
-Walk* walk = nullptr;
-
 
 // Keeps a directory on the chain of ancestors while its subdirectories are walked.
 class AncestorEntry {
@@ -86,22 +69,34 @@ void subdirectories(const std::string& parent, std::vector<std::string>& names) 
   qel_findclose(handle);
 }
 
-// The subdirectories of `dir` into `into`, from what a look ahead found in
-// the same listing when it looked at the same directory.
-const std::vector<std::string>& subdirsOf(const std::string& dir, Subdirs& into) {
-  if (walk != nullptr && walk->ofNext.known && walk->ofNext.dir == dir && &into != &walk->ofNext) {
-    into.names.swap(walk->ofNext.names);
-    walk->ofNext.known = false;
-  } else if (!into.known || into.dir != dir) {
-    into.names.clear();
-    subdirectories(dir, into.names);
-  }
-  into.dir = dir;
-  into.known = true;
-  return into.names;
-}
+}  // namespace
 
-int sweepLevel(const char* start, int depth, Callback callback, Ancestors& chain) {
+// The walk under way, as its callback sees it: the directory being called
+// back for and, for each directory above it, the subdirectories it has still
+// to walk.
+class qel_walk::Walk {
+ public:
+  Walk(const qel_walk& outer, const Callback& callback) : outer_(outer), callback_(callback) {}
+
+  int level(const char* start, int depth, Ancestors& chain);
+  bool next(std::string& dir) const;
+
+ private:
+  const std::vector<std::string>& subdirsOfVisiting() const;
+
+  const qel_walk& outer_;
+  const Callback& callback_;
+  std::vector<Level*> levels_;
+  const std::string* visiting_ = nullptr;  ///< the parent of its subdirectories
+  int depth_ = 0;  ///< the depth left below it (negative: no end)
+  // The subdirectories of the directory being called back for, when its
+  // callback asked for the next directory: found once, in the same listing,
+  // for that and for the walk.
+  mutable std::vector<std::string> ofVisiting_;
+  mutable bool known_ = false;
+};
+
+int qel_walk::Walk::level(const char* start, int depth, Ancestors& chain) {
   std::string path(start);
   if (dos_isbaredrive(path)) path += '.';
   // Subdirectory paths are built from `end` on: a root keeps its backslash in
@@ -117,13 +112,11 @@ int sweepLevel(const char* start, int depth, Callback callback, Ancestors& chain
   const bool known = dos::dirid(path.c_str(), id);
   if (known && std::find(chain.begin(), chain.end(), id) != chain.end()) return 0;
   const std::string parent = path.substr(0, end);
-  if (walk != nullptr) {
-    walk->visiting = &parent;
-    walk->depth = depth;
-    walk->ofVisiting.known = false;
-  }
-  if (callback != nullptr) callback(path.c_str());
-  if (walk != nullptr) walk->visiting = nullptr;
+  visiting_ = &parent;
+  depth_ = depth;
+  known_ = false;
+  if (callback_) callback_(path.c_str(), outer_);
+  visiting_ = nullptr;
   if (depth == 0) return 0;
 
   AncestorEntry ancestor(chain);
@@ -131,20 +124,17 @@ int sweepLevel(const char* start, int depth, Callback callback, Ancestors& chain
   const int childDepth = depth > 0 ? depth - 1 : depth;
   // The subdirectories, named first: the search works from one listing
   // whatever happens below them, and the walk can tell which comes next.
-  Level level;
-  level.parent = parent;
-  level.childDepth = childDepth;
-  if (walk != nullptr) {
-    subdirsOf(parent, walk->ofVisiting);
-    level.names.swap(walk->ofVisiting.names);
-    walk->ofVisiting.known = false;
-  } else {
-    subdirectories(parent, level.names);
-  }
-  if (walk != nullptr) walk->levels.push_back(&level);
+  Level here;
+  here.parent = parent;
+  if (known_)
+    here.names.swap(ofVisiting_);
+  else
+    subdirectories(parent, here.names);
+  known_ = false;
+  levels_.push_back(&here);
   std::string child;
-  for (; level.next < level.names.size();) {
-    const std::string& name = level.names[level.next++];
+  while (here.next < here.names.size()) {
+    const std::string& name = here.names[here.next++];
     child.assign(parent).append(1, '\\').append(name);
     // A name that holds a backslash cannot be spelt in a path: the path of
     // the child would name another directory. It is not entered, and the
@@ -153,96 +143,68 @@ int sweepLevel(const char* start, int depth, Callback callback, Ancestors& chain
       qel_warn(2, "file '%s' not found for comparison", child.c_str());
       continue;
     }
-    sweepLevel(child.c_str(), childDepth, callback, chain);
+    level(child.c_str(), childDepth, chain);
   }
-  if (walk != nullptr) walk->levels.pop_back();
+  levels_.pop_back();
   return 0;
 }
 
-}  // namespace
-
-int sweeper(const char* start, int depth, void (*callback)(const char* dir)) {
-  Walk state;
-  Walk* const outer = walk;
-  walk = &state;
-  // A walk that ran out of memory has lost part of the tree: it says so, and
-  // the run ends as out of memory rather than with the pairs it could reach.
-  try {
-    Ancestors chain;
-    const int result = sweepLevel(start != nullptr ? start : "", depth, callback, chain);
-    walk = outer;
-    return result;
-  } catch (const std::bad_alloc&) {
-    walk = outer;
-    qel_fputs("out of memory in sweeper()\n", stderr);
-    throw;
+const std::vector<std::string>& qel_walk::Walk::subdirsOfVisiting() const {
+  if (!known_) {
+    ofVisiting_.clear();
+    subdirectories(*visiting_, ofVisiting_);
+    known_ = true;
   }
+  return ofVisiting_;
 }
 
-namespace {
-
-// The depth the walk gives the subdirectories of a directory at `depth`.
-int depthBelow(int depth) { return depth > 0 ? depth - 1 : depth; }
-
-// The walk's frontier, in the order the walk comes to it: the subdirectories
-// of the directory being called back for (when they are walked), then, level
-// by level up the tree, those its ancestors have still to walk. Each one's
-// subtree comes between it and the next. Calls `take(path, depth)` for each
-// until it returns false.
-template <class Take>
-void frontier(Take take) {
-  std::string path;
-  if (walk->depth != 0) {
-    for (const std::string& name : subdirsOf(*walk->visiting, walk->ofVisiting)) {
+// The first subdirectory of the directory being called back for, when they
+// are walked; else the next sibling of it or of a directory above it.
+bool qel_walk::Walk::next(std::string& dir) const {
+  if (visiting_ == nullptr) return false;
+  if (depth_ != 0) {
+    for (const std::string& name : subdirsOfVisiting()) {
       if (!dos_spellable(name)) continue;
-      path.assign(*walk->visiting).append(1, '\\').append(name);
-      if (!take(path, depthBelow(walk->depth))) return;
+      dir.assign(*visiting_).append(1, '\\').append(name);
+      return true;
     }
   }
-  for (auto level = walk->levels.rbegin(); level != walk->levels.rend(); ++level) {
+  for (auto level = levels_.rbegin(); level != levels_.rend(); ++level) {
     const std::vector<std::string>& names = (*level)->names;
     for (std::size_t at = (*level)->next; at < names.size(); ++at) {
       if (!dos_spellable(names[at])) continue;
-      path.assign((*level)->parent).append(1, '\\').append(names[at]);
-      if (!take(path, (*level)->childDepth)) return;
+      dir.assign((*level)->parent).append(1, '\\').append(names[at]);
+      return true;
     }
   }
+  return false;
 }
 
-}  // namespace
+qel_walk::qel_walk(const Callback& callback) : walk_(std::make_unique<Walk>(*this, callback)) {}
+qel_walk::~qel_walk() = default;
 
-bool qel_sweepnext(std::string& next) {
-  if (walk == nullptr || walk->visiting == nullptr) return false;
-  bool found = false;
-  frontier([&](const std::string& path, int) {
-    next = path;
-    found = true;
-    return false;
-  });
-  return found;
+bool qel_walk::next(std::string& dir) const { return walk_->next(dir); }
+
+int qel_walk::run(const char* start, int depth) {
+  Ancestors chain;
+  return walk_->level(start, depth, chain);
 }
 
-std::size_t qel_sweepafter(std::vector<std::string>& after, std::size_t most) {
-  std::size_t count = 0;
-  if (walk == nullptr || walk->visiting == nullptr || most == 0) return 0;
-  const auto put = [&](const std::string& path) {
-    if (count == after.size()) after.emplace_back();
-    after[count++] = path;
-    return count < most;
-  };
-  // The next directory's subdirectories, then the rest of the frontier.
-  bool first = true;
-  std::string path;
-  frontier([&](const std::string& next, int depth) {
-    if (!first) return put(next);
-    first = false;
-    if (depth == 0) return true;
-    for (const std::string& name : subdirsOf(next, walk->ofNext)) {
-      if (!dos_spellable(name)) continue;
-      path.assign(next).append(1, '\\').append(name);
-      if (!put(path)) return false;
-    }
-    return true;
+int sweeper(const char* start, int depth, const std::function<void(const char* dir)>& callback) {
+  return sweeper(start, depth, [&callback](const char* dir, const qel_walk&) {
+    if (callback) callback(dir);
   });
-  return count;
+}
+
+int sweeper(const char* start, int depth,
+            const std::function<void(const char* dir, const qel_walk& walk)>& callback) {
+  // A walk that ran out of memory has lost part of the tree: it says so, and
+  // the run ends as out of memory rather than with the pairs it could reach.
+  try {
+    qel_walk walk(callback);
+    return walk.run(start != nullptr ? start : "", depth);
+  } catch (const std::bad_alloc&) {
+    qel_fputs("out of memory in sweeper()\n", stderr);
+    throw;
+  }
 }

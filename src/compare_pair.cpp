@@ -89,7 +89,7 @@ int comparePair(FilePair pair) {
   // is missing before anything is opened: file 1 is not opened for a pair
   // that cannot be compared.
   if (!stream && !dos::listedfile(pair.name2)) return missingSecond(pair);
-  if (!openWindow(buffA, pair.name1, stream)) {
+  if (!openWindow(buffA, pair.name1, stream, pair.ahead)) {
     if (pair.mustExist)
       qel_fail(QEL_USER_ALERT, QEL_EXIT_FILE, "file '%s' not found for comparison", pair.name1);
     // A file that was found but never read is no "same" pair: it counts as
@@ -97,7 +97,7 @@ int comparePair(FilePair pair) {
     qel_warn(2, "file '%s' not found for comparison", pair.name1);
     return -1;
   }
-  if (!openWindow(buffB, pair.name2, stream)) {
+  if (!openWindow(buffB, pair.name2, stream, pair.ahead)) {
     closeWindow(buffA);
     return missingSecond(pair);
   }

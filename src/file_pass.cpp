@@ -12,6 +12,7 @@
 #include "compare_pair.h"
 #include "dos/dos.h"
 #include "dos/dos_pattern.h"
+#include "dos/work_ahead.h"
 #include "file_specs.h"
 #include "option_settings.h"
 #include "qel.h"
@@ -47,31 +48,8 @@ int unspellable(const std::string& name1, const std::string& name2) {
   return -1;
 }
 
-// The names that one search found, in its order. The search works from the
-// listing of its directory, so that taking all its names first finds what
-// taking them one by one would; the host is then told of the pairs ahead of
-// the comparison. The strings are reused from search to search.
-std::vector<std::string> foundNames;
-
-// The names that `pattern` finds, into `names` from index `count` on; the
-// count after them.
-std::size_t collectFound(const std::string& pattern, std::vector<std::string>& names,
-                         std::size_t count = 0) {
-  // Static, so that the name of each entry found goes into a string whose room
-  // is kept, and taking the names costs no allocation for each pair.
-  static dos::find_t found;
-  qel_handle handle = nullptr;
-  for (int status = qel_findfirst(pattern.c_str(), kFileAttrib, &found, &handle); status == 0;
-       status = qel_findnext(kFileAttrib, &found, handle)) {
-    if (count == names.size()) names.emplace_back();
-    names[count++].assign(found.name);
-  }
-  qel_findclose(handle);
-  return count;
-}
-
-// Names of a folder whose pairs are still to be told to the host, in the
-// order they are compared: the file of each under `name1`'s directory and
+// Names of a folder whose pairs are still to be told to the work ahead, in
+// the order they are compared: the file of each under `name1`'s directory and
 // its namesake under `name2`'s (both paths end in a separator at `pos1` and
 // `pos2`).
 struct Untold {
@@ -97,30 +75,63 @@ struct Untold {
     pos2 = at2;
   }
 };
-// This folder's untold pairs, then those of the folder after it.
-Untold untold[2];
-// The pairs told and not yet compared.
-std::size_t told = 0;
 
-// Tells the host of the next untold pair. A name that cannot be spelt in a
-// path is no pair to read.
-void tellOne(Untold& u) {
+// What the pass of a group compare keeps from one directory to the next: the
+// work ahead and what it was told, and strings that keep their room, so that
+// a pair costs no allocation once the run is warm.
+struct GroupPass {
+  explicit GroupPass(dos::WorkAhead& w) : work(w) {}
+
+  dos::WorkAhead& work;
+  dos::find_t found;               ///< the search of the spec at hand
+  std::vector<std::string> names;  ///< the names one search found, in its order
+  std::string name1, name2;        ///< the pair's paths under path A and path B
+  /// The names of the next directory, for every spec in turn: two sets, for
+  /// the folder after this one and (still being told) for this one.
+  std::vector<std::string> aheadNames[2];
+  Untold untold[2];  ///< this folder's untold pairs, then those of the next
+  std::size_t told = 0;  ///< pairs told and not yet compared
+  /// The directory whose pairs were told while the one before it was
+  /// compared: its pass tells them no more.
+  std::string announced;
+  std::string next, next1, next2;  ///< the next directory's paths
+};
+
+// The names that `pattern` finds, in its order, into `names` from index
+// `count` on; the count after them. The search works from the listing of its
+// directory, so that taking all its names first finds what taking them one
+// by one would.
+std::size_t collectFound(GroupPass& pass, const std::string& pattern,
+                         std::vector<std::string>& names, std::size_t count = 0) {
+  qel_handle handle = nullptr;
+  for (int status = qel_findfirst(pattern.c_str(), kFileAttrib, &pass.found, &handle);
+       status == 0; status = qel_findnext(kFileAttrib, &pass.found, handle)) {
+    if (count == names.size()) names.emplace_back();
+    names[count++].assign(pass.found.name);
+  }
+  qel_findclose(handle);
+  return count;
+}
+
+// Tells the work ahead of the next untold pair. A name that cannot be spelt
+// in a path is no pair to read.
+void tellOne(GroupPass& pass, Untold& u) {
   const std::string& name = (*u.names)[u.next++];
-  ++told;
+  ++pass.told;
   if (!dos_spellable(name)) return;
   u.name1.replace(u.pos1, std::string::npos, name);
   u.name2.replace(u.pos2, std::string::npos, name);
-  dos::willcompare(u.name1.c_str(), u.name2.c_str());
+  dos::willcompare(u.name1.c_str(), u.name2.c_str(), pass.work);
 }
 
-// Tells the host of untold pairs, in their order, until kPairsToldAhead are
-// told and not compared. Memory refused while telling them only leaves the rest
-// untold: the pass opens them all the same, and meets the shortage, or not,
-// on its own.
-void tellAhead() {
-  for (Untold& u : untold) {
+// Tells the work ahead of untold pairs, in their order, until kPairsToldAhead
+// are told and not compared. Memory refused while telling them only leaves
+// the rest untold: the pass opens them all the same, and meets the shortage,
+// or not, on its own.
+void tellAhead(GroupPass& pass) {
+  for (Untold& u : pass.untold) {
     try {
-      while (!u.empty() && told < kPairsToldAhead) tellOne(u);
+      while (!u.empty() && pass.told < kPairsToldAhead) tellOne(pass, u);
     } catch (const std::bad_alloc&) {
       u.clear();
     }
@@ -129,17 +140,10 @@ void tellAhead() {
 }
 
 // A pair of this folder was compared.
-void comparedOne() {
-  if (told > 0) --told;
-  tellAhead();
+void comparedOne(GroupPass& pass) {
+  if (pass.told > 0) --pass.told;
+  tellAhead(pass);
 }
-
-// The directory whose pairs were announced while the pass over the one
-// before it compared its own: its pass announces them no more.
-std::string announcedAhead;
-// The names found in it, for every spec in turn: two sets, for the folder
-// after this one and (still being told) for this one.
-std::vector<std::string> aheadNames[2];
 
 // The paths of the walk's directory `dir` under path A and under path B,
 // each ending in a separator, where the names of their files go.
@@ -152,114 +156,87 @@ void pairDirs(const char* dir, std::string& name1, std::string& name2) {
   if (name1.size() > lenA) name2.append(name1, lenA, std::string::npos);
 }
 
-// The folders after the next one whose directories are listed ahead: the
-// next one's are listed as this one's pairs are compared, and the ones after
-// it while the pass goes on.
-constexpr std::size_t kListAhead = 3;
-
-// The searches of every spec in the next directory, and their pairs to be
-// told; then the two directories of each of the folders after it, to be
-// listed meanwhile.
-void announceNextDir() {
-  // Static: the strings keep their room from one directory to the next.
-  static std::string next, name1, name2;
-  if (!qel_sweepnext(next)) return;
-  pairDirs(next.c_str(), name1, name2);
-  const std::size_t pos1 = name1.size(), pos2 = name2.size();
-  // The set this folder's pairs are not told from.
-  std::vector<std::string>& names = aheadNames[untold[0].names == &aheadNames[0] ? 1 : 0];
-  std::size_t count = 0;
-  for (int k = 0; k < specCount(); ++k) {
-    name1.replace(pos1, std::string::npos, specAt(k));
-    count = collectFound(name1, names, count);
-  }
-  untold[1].set(names, count, name1, pos1, name2, pos2);
-  tellAhead();
-  announcedAhead = next;
-  // Memory refused here only leaves them to be listed when the walk comes.
+// The pairs of the directory that the walk comes to next follow the last of
+// this one's, so that the work ahead opens its first files while this one's
+// are compared, and a directory does not begin with opens that nothing
+// overlapped. The searches are the ones its pass will make, from the same
+// listings (which the pass keeps for the next), and say nothing: what they
+// find is compared only when the pass comes there. Memory refused here only
+// leaves the next directory untold; its pass meets the shortage itself.
+void announceNext(GroupPass& pass, const qel_walk& walk) {
   try {
-    static std::vector<std::string> after;
-    const std::size_t count = qel_sweepafter(after, kListAhead);
-    for (std::size_t k = 0; k < count; ++k) {
-      pairDirs(after[k].c_str(), name1, name2);
-      dos::willlist(name1.c_str());
-      dos::willlist(name2.c_str());
+    if (!walk.next(pass.next)) return;
+    pairDirs(pass.next.c_str(), pass.next1, pass.next2);
+    const std::size_t pos1 = pass.next1.size(), pos2 = pass.next2.size();
+    // The set this folder's pairs are not told from.
+    std::vector<std::string>& names =
+        pass.aheadNames[pass.untold[0].names == &pass.aheadNames[0] ? 1 : 0];
+    std::size_t count = 0;
+    for (int k = 0; k < specCount(); ++k) {
+      pass.next1.replace(pos1, std::string::npos, specAt(k));
+      count = collectFound(pass, pass.next1, names, count);
     }
+    pass.untold[1].set(names, count, pass.next1, pos1, pass.next2, pos2);
+    tellAhead(pass);
+    pass.announced = pass.next;
   } catch (const std::bad_alloc&) {
-    // Nothing is lost: the walk lists them when it comes to them.
+    pass.untold[1].clear();
+    pass.announced.clear();
   }
 }
 
-// Announces the pairs of the directory that the walk comes to next, so that
-// the host reads its first files while this one's are compared, and a
-// directory does not begin with a read that nothing overlapped. The searches
-// are the ones its pass will make, from the same listings (which the pass
-// keeps for the next), and say nothing: what they find is compared, and told,
-// only when the pass comes there. Memory refused here only leaves the next
-// directory unannounced; its pass meets the shortage itself.
-void announceNext() {
-  try {
-    announceNextDir();
-  } catch (const std::bad_alloc&) {
-    untold[1].clear();
-    announcedAhead.clear();
+// Every file that `spec` finds in the directory of `pass.name1` is compared
+// with its namesake in the directory of `pass.name2`. The pairs of a folder
+// told ahead are told no more; after the last spec's, the next folder's.
+void compareSpec(GroupPass& pass, std::size_t pos1, std::size_t pos2, const char* spec,
+                 const char* dir, const qel_walk& walk, bool tell, bool last) {
+  pass.name1.replace(pos1, std::string::npos, spec);
+  qel_debug("CF: check files matching %s ...", pass.name1.c_str());
+  const std::size_t count = collectFound(pass, pass.name1, pass.names);
+  if (tell) {
+    pass.untold[0].set(pass.names, count, pass.name1, pos1, pass.name2, pos2);
+    pass.told = 0;
+    tellAhead(pass);
   }
-}
-
-// Every file that `spec` finds in the directory of `name1` is compared with
-// its namesake in the directory of `name2`.
-void compareSpec(std::string& name1, std::size_t pos1, std::string& name2, std::size_t pos2,
-                 const char* spec, const char* dir, bool announce, bool last) {
-  name1.replace(pos1, std::string::npos, spec);
-  qel_debug("CF: check files matching %s ...", name1.c_str());
-  const std::size_t count = collectFound(name1, foundNames);
-  if (announce) {
-    untold[0].set(foundNames, count, name1, pos1, name2, pos2);
-    told = 0;
-    tellAhead();
-  }
-  // The next directory's pairs follow the last of this one's.
-  if (last) announceNext();
+  if (last) announceNext(pass, walk);
   if (count == 0) {
     qel_debug("CF:     no matching files");
-    if (op.complain & 1) complainMissing("no files match %s", name1.c_str());
+    if (op.complain & 1) complainMissing("no files match %s", pass.name1.c_str());
     ++pairsMissing;
     return;
   }
   for (std::size_t k = 0; k < count; ++k) {
+    const std::string& name = pass.names[k];
     qel_debug("CF: -------------------------------------");
-    qel_debug("CF:     found %s in %s", foundNames[k].c_str(), dir);
-    name1.replace(pos1, std::string::npos, foundNames[k]);
-    name2.replace(pos2, std::string::npos, foundNames[k]);
-    if (dos_spellable(foundNames[k]))
-      countResult(comparePair(FilePair{name1.c_str(), name2.c_str(), 0}));
+    qel_debug("CF:     found %s in %s", name.c_str(), dir);
+    pass.name1.replace(pos1, std::string::npos, name);
+    pass.name2.replace(pos2, std::string::npos, name);
+    if (dos_spellable(name))
+      countResult(comparePair(FilePair{pass.name1.c_str(), pass.name2.c_str(), 0, &pass.work}));
     else
-      countResult(unspellable(name1, name2));
-    comparedOne();
+      countResult(unspellable(pass.name1, pass.name2));
+    comparedOne(pass);
   }
 }
 
-void compareOneDir(const char* dir) {
+void compareOneDir(GroupPass& pass, const char* dir, const qel_walk& walk) {
   qel_debug("CF: entering compareOneDir(%s) ...", dir);
-  // Static, so that the names of the pairs are built in strings whose room is
-  // kept from directory to directory, and a pair costs no allocation.
-  static std::string name1, name2;
-  pairDirs(dir, name1, name2);
-  const std::size_t pos1 = name1.size(), pos2 = name2.size();
-  qel_debug("CF:     other directory is %s", name2.c_str());
+  pairDirs(dir, pass.name1, pass.name2);
+  const std::size_t pos1 = pass.name1.size(), pos2 = pass.name2.size();
+  qel_debug("CF:     other directory is %s", pass.name2.c_str());
   // Each of the two directories is listed once for the pass over it, for its
   // files and (by the walk) its subdirectories.
-  dos::beginpass(name1.c_str(), name2.c_str());
-  const bool announced = announcedAhead == dir;
-  announcedAhead.clear();
+  dos::beginpass(pass.name1.c_str(), pass.name2.c_str());
+  const bool announced = pass.announced == dir;
+  pass.announced.clear();
   // What was told of the folder after the last one is this one's, if it is
   // this one; nothing else told stays.
-  std::swap(untold[0], untold[1]);
-  if (!announced) untold[0].clear();
-  untold[1].clear();
-  told = untold[0].next;
+  std::swap(pass.untold[0], pass.untold[1]);
+  if (!announced) pass.untold[0].clear();
+  pass.untold[1].clear();
+  pass.told = pass.untold[0].next;
   for (int k = 0; k < specCount(); ++k)
-    compareSpec(name1, pos1, name2, pos2, specAt(k), dir, !announced, k + 1 == specCount());
+    compareSpec(pass, pos1, pos2, specAt(k), dir, walk, !announced, k + 1 == specCount());
   qel_debug("CF: ===========================================================");
 }
 
@@ -267,12 +244,20 @@ int compareSingle() {
   for (int k = 0; k < 2; ++k)
     if (qel_pathtype(specAt(k)) != 1 && !dos::isstream(specAt(k)))
       qel_fail(QEL_USER_ALERT, QEL_EXIT_FILE, "file '%s' does not exist", specAt(k));
-  dos::willcompare(specAt(0), specAt(1));
-  return comparePair(FilePair{specAt(0), specAt(1), 1}) > 0 ? 1 : 0;
+  return comparePair(FilePair{specAt(0), specAt(1), 1, nullptr}) > 0 ? 1 : 0;
 }
 
 int compareMultiple() {
-  if (sweeper(dirA().c_str(), walksSubdirs() ? -1 : 0, compareOneDir) != 0)
+  // The work ahead of the whole walk: it opens the next pairs' files while the
+  // comparison works on those before them, and stops when the walk is over.
+  dos::WorkAhead work;
+  GroupPass pass(work);
+  const int walked = sweeper(dirA().c_str(), walksSubdirs() ? -1 : 0,
+                             [&pass](const char* dir, const qel_walk& walk) {
+                               compareOneDir(pass, dir, walk);
+                             });
+  work.stop();
+  if (walked != 0)
     qel_fail(QEL_USER_ALERT, QEL_EXIT_FILE, "path %s does not exist", dirA().c_str());
   const qel_count total = pairsSame + pairsMissing + pairsDifferent;
   if (total > 1)

@@ -7,15 +7,15 @@
 #include <utility>
 
 #include "dos/dos.h"
+#include "dos/work_ahead.h"
 #include "qel.h"
 
 namespace {
 
 constexpr std::size_t page = 4096;
 
-// A long file is read in blocks of this size, a block ahead: a block is
-// handed over between the cores rarely enough that the wake-up each costs
-// is small beside its copy.
+// A long file is read in blocks of this size: a few system calls for a
+// whole file.
 constexpr std::size_t wideRead = std::size_t{1} << 20;
 
 std::size_t roundUp(std::size_t n) { return (n + page - 1) / page * page; }
@@ -58,46 +58,15 @@ void keepTail(InputBuffer& in, unsigned char* area, std::size_t at, std::size_t 
   in.end = at;
 }
 
-// Takes the block read ahead: the bytes not yet taken go just before it, and
-// the comparison goes on in that area.
-void takeAhead(InputBuffer& in, std::size_t left) {
-  const std::int64_t n = dos::readwait(in.handle);
-  in.inFlight = false;
-  checkRead(in, n);
-  unsigned char* const next = in.spare;
-  in.spare = in.area;
-  keepTail(in, next, in.spareAt, left);
-  in.end += static_cast<std::size_t>(n);
-  landed(in, n);
-}
-
-// Reads up to `room` bytes at the file's next offset into `to`. Once read at
-// offsets, the file's handle has no position of use.
-std::int64_t readAt(const InputBuffer& in, unsigned char* to, std::size_t room) {
-  return in.positional ? dos::readfileat(in.handle, to, room, in.offset)
-                       : dos::readfile(in.handle, to, room);
-}
-
 // Reads in the area in use until `want` bytes are there or the file ends.
 void readInPlace(InputBuffer& in, std::size_t want) {
   while (in.end - in.pos < want && !in.eof) {
     const std::size_t room = roomFrom(in, in.end);
-    const std::int64_t n = room > 0 ? readAt(in, in.area + in.end, room) : 0;
+    const std::int64_t n = room > 0 ? dos::readfile(in.handle, in.area + in.end, room) : 0;
     checkRead(in, n);
     in.end += static_cast<std::size_t>(n);
     landed(in, n);
   }
-}
-
-// Begins to read the next block into the spare area while the comparison
-// works on this one; where the host cannot, the next fill reads in place.
-void readAhead(InputBuffer& in) {
-  const std::size_t at = landing(in);
-  const std::size_t room = roomFrom(in, at);
-  if (room == 0) return;
-  in.inFlight = dos::readlater(in.handle, in.spare + at, room, in.offset);
-  in.positional = in.positional || in.inFlight;
-  in.spareAt = at;
 }
 
 // The page-aligned start of an allocation that has a page to spare.
@@ -106,16 +75,11 @@ unsigned char* aligned(unsigned char* block) {
   return block + (roundUp(at) - at);
 }
 
-// Area `k` of the two wide areas, each `keep` bytes and a wide read.
-unsigned char* wideArea(const InputBuffer& in, int k) {
-  return aligned(in.wideBlock) + static_cast<std::size_t>(k) * (in.keep + wideRead);
-}
-
-// The wide areas, allocated once for the run; without them a long file is
-// read as a short one is.
+// The wide area, `keep` bytes and a wide read, allocated once for the run;
+// without it a long file is read as a short one is.
 bool haveWide(InputBuffer& in) {
   if (in.wideBlock == nullptr)
-    in.wideBlock = static_cast<unsigned char*>(std::malloc(2 * (in.keep + wideRead) + page - 1));
+    in.wideBlock = static_cast<unsigned char*>(std::malloc(in.keep + wideRead + page - 1));
   return in.wideBlock != nullptr;
 }
 
@@ -137,71 +101,62 @@ void freeInput(InputBuffer& in) {
   closeInput(in);
   std::free(in.block);
   std::free(in.wideBlock);
-  in.block = in.wideBlock = in.area = in.spare = nullptr;
+  in.block = in.wideBlock = in.area = nullptr;
   in.data = nullptr;
   in.bufSize = in.narrowSize = 0;
 }
 
-bool openInput(InputBuffer& in, const char* name, bool stream) {
+namespace {
+
+// A file opened ahead: its first bytes are taken where they lie, and the
+// area stays the buffer's own for what follows them.
+void takeOpened(InputBuffer& in, const dos::OpenedAhead& opened) {
+  in.taken = true;
+  in.ticket = opened.ticket;
+  in.data = opened.bytes;
+  in.end = opened.size;
+  in.offset = opened.size;
+  in.eof = opened.whole || (in.sized && in.offset >= in.size);
+}
+
+}  // namespace
+
+bool openInput(InputBuffer& in, const char* name, bool stream, dos::WorkAhead* work) {
   closeInput(in);
   in.name = name;
   in.pos = in.end = 0;
   in.eof = false;
   in.offset = 0;
-  in.positional = false;
+  in.work = work;
   dos::OpenFile file;
-  if (dos::openread(name, stream ? dos::OpenMode::stream : dos::OpenMode::regularOnly, file) !=
-      dos::Outcome::ok)
+  dos::OpenedAhead opened;
+  if (dos::openread(name, stream ? dos::OpenMode::stream : dos::OpenMode::regularOnly, file, work,
+                    &opened) != dos::Outcome::ok)
     return false;
   in.handle = file.handle;
   // A size of 0 may be a file of the kernel's (under /proc) whose bytes are made
   // as it is read: such a file is read to its end.
   in.sized = file.sized && file.size > 0;
   in.size = file.size;
-  // Reading ahead pays once a file spans more than both wide areas; a stream
-  // could hold a read under way for ever.
-  in.ahead = in.sized && in.size > 2 * wideRead && haveWide(in);
-  in.data = in.area = in.ahead ? wideArea(in, 0) : aligned(in.block);
-  in.spare = in.ahead ? wideArea(in, 1) : nullptr;
-  in.bufSize = in.ahead ? in.keep + wideRead : in.narrowSize;
+  // A file that spans more than two wide reads is read in them.
+  const bool wide = in.sized && in.size > 2 * wideRead && haveWide(in);
+  in.data = in.area = aligned(wide ? in.wideBlock : in.block);
+  in.bufSize = wide ? in.keep + wideRead : in.narrowSize;
+  if (opened.bytes != nullptr) takeOpened(in, opened);
   return true;
 }
 
 void closeInput(InputBuffer& in) {
-  // The read under way writes into the spare area and moves the handle's
-  // offset: it must be over before either goes.
-  if (in.inFlight) dos::readwait(in.handle);
-  in.inFlight = false;
   dos::closefile(in.handle);
   in.handle = -1;
-}
-
-// At the first fill: the whole file, when the host holds it already (read
-// ahead on another core), is taken where it lies rather than copied.
-bool takeHeld(InputBuffer& in) {
-  if (in.offset != 0 || in.ahead) return false;
-  const unsigned char* bytes = nullptr;
-  std::size_t n = 0;
-  if (!dos::heldwhole(in.handle, bytes, n)) return false;
-  // The area stays the buffer's own, for the next file.
-  in.data = bytes;
-  in.pos = 0;
-  in.end = n;
-  in.offset = n;
-  in.eof = true;
-  return true;
+  if (in.taken) in.work->release(in.ticket);
+  in.taken = false;
 }
 
 std::size_t fillInput(InputBuffer& in, std::size_t want) {
   const std::size_t left = in.end - in.pos;
   if (left >= want || in.eof) return left;
-  if (takeHeld(in)) return in.end;
-  if (in.inFlight)
-    takeAhead(in, left);
-  else
-    keepTail(in, in.area, landing(in), left);
-  // A short read ahead, or none, is made good here.
+  keepTail(in, in.area, landing(in), left);
   readInPlace(in, want);
-  if (in.ahead && !in.eof) readAhead(in);
   return in.end - in.pos;
 }

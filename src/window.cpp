@@ -50,14 +50,14 @@ void dumpWindow(const char* label, const Window& w) {
 
 }  // namespace
 
-bool openWindow(Window& w, const char* name, bool stream) {
+bool openWindow(Window& w, const char* name, bool stream, dos::WorkAhead* work) {
   advanceHead(w, w.used);  // the lines left from the pair before
   resetSync(w);
   w.atEof = 0;
   w.lineCount = 0;
   w.reported = 0;
   w.name = name;
-  return openInput(w.in, name, stream);
+  return openInput(w.in, name, stream, work);
 }
 
 void closeWindow(Window& w) { closeInput(w.in); }

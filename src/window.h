@@ -29,8 +29,9 @@ struct Window {
 
 extern Window buffA, buffB;
 
-/// Resets the window and opens its file; false when it cannot be opened.
-bool openWindow(Window& w, const char* name, bool stream);
+/// Resets the window and opens its file, taking it from `work` where that
+/// opened it ahead; false when it cannot be opened.
+bool openWindow(Window& w, const char* name, bool stream, dos::WorkAhead* work = nullptr);
 void closeWindow(Window& w);
 void resetSync(Window& w);
 /// Lines at the head of the window that belong to the current difference.

@@ -34,6 +34,8 @@ constexpr int kPathNotFound = 3;
 constexpr int kNoMoreFiles = 18;
 
 struct Search;  // the entries of one search still to be delivered
+class WorkAhead;  // the work ahead of a compare (work_ahead.h)
+struct OpenedAhead;
 
 /// One directory search: the entry found last and the state of the search.
 struct find_t {
@@ -93,25 +95,13 @@ bool listedfile(const char* path);
 
 /// Opens `path` for untranslated reading (a regular file, or with
 /// OpenMode::stream a pipe or character device too). Outcome::ok and `file`
-/// filled, or why not.
-Outcome openread(const char* path, OpenMode mode, OpenFile& file);
+/// filled, or why not. With `ahead`, a file that it opened ahead is taken
+/// from it, with its first bytes in `opened` (their `bytes` stay null when
+/// the file was opened here).
+Outcome openread(const char* path, OpenMode mode, OpenFile& file, WorkAhead* ahead = nullptr,
+                 OpenedAhead* opened = nullptr);
 /// Reads up to `size` bytes: the count read, 0 at end of file, -1 on an error.
 std::int64_t readfile(int handle, void* buf, std::size_t size);
-/// The rest of the file `handle` when the host holds all of it already (a
-/// file read whole ahead of its open): its bytes, valid and unchanged until
-/// the file is closed, and their count; nothing more is read from it. False
-/// when it does not: the file is read with readfile.
-bool heldwhole(int handle, const unsigned char*& bytes, std::size_t& size);
-/// Reads up to `size` bytes from offset `at` on, as readfile does, without
-/// moving the handle's position. Used only on a handle that readlater took.
-std::int64_t readfileat(int handle, void* buf, std::size_t size, std::uint64_t at);
-/// Begins to read up to `size` bytes from offset `at` on into `buf` on other
-/// cores, as readfileat would; readwait gives the count. Until then `buf` and
-/// the handle are left alone. False when the host cannot: the caller reads
-/// itself.
-bool readlater(int handle, void* buf, std::size_t size, std::uint64_t at);
-/// Waits for the read that readlater began: what readfileat would have returned.
-std::int64_t readwait(int handle);
 /// Closes a handle from openread.
 void closefile(int handle);
 
@@ -125,24 +115,21 @@ void beginpass(const char* dir1, const char* dir2);
 /// Ends the pass: every listing is let go, and each lookup lists afresh.
 void endpass();
 
-/// Tells the host that the pair `file1`, `file2` (DOS spelling, as the pass
+/// Tells `ahead` that the pair `file1`, `file2` (DOS spelling, as the pass
 /// will open them) is compared next after the pairs told before it: each name
 /// is resolved as an open would resolve it and, when both are regular files
-/// (a pair whose file 2 is missing is not read), passed to the host's
-/// willRead, file 1 first, so that a host may read them ahead. It changes no
-/// result.
-void willcompare(const char* file1, const char* file2);
+/// (a pair whose file 2 is missing is not read), told as the host will open
+/// it, file 1 first. It changes no result.
+void willcompare(const char* file1, const char* file2, WorkAhead& ahead);
 
-/// Tells the host that the pass will soon list directory `dir` (DOS spelling,
-/// as the pass will name it), so that a host may list it ahead. It changes no
-/// result.
-void willlist(const char* dir);
+/// The cores this process may run on.
+unsigned cores();
 
 /// Opens `path` to append text; null when it cannot be opened.
 std::FILE* openappend(const char* path);
 
-/// Ends the run for the host in use: no thread of it runs past this, and no
-/// file it read ahead stays open.
+/// Ends the run: the work ahead of every compare stops, so that no thread
+/// runs past this and no file opened ahead stays open.
 void endrun();
 
 }  // namespace dos

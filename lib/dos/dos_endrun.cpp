@@ -1,10 +1,10 @@
-// The end of a run for the host in use: a host that reads ahead stops and
-// joins its readers here, so that no thread of a run outlives it.
+// The end of a run: the work ahead of every compare stops and joins its
+// threads here, so that no thread of a run outlives it.
 #include "dos/dos.h"
-#include "dos/dos_host.h"
+#include "dos/work_ahead.h"
 
 namespace dos {
 
-void endrun() { host().endRun(); }
+void endrun() { stopWorkAhead(); }
 
 }  // namespace dos

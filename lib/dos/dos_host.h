@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "dos/dos_types.h"
-#include "dos/packed_listing.h"
 
 namespace dos {
 
@@ -55,6 +54,11 @@ class Host {
   virtual Outcome list(const std::string& dir, std::vector<HostEntry>& entries, bool& isRoot) = 0;
   /// The status of `path` (links followed); kind absent when there is none.
   virtual HostStatus status(const std::string& path) = 0;
+  /// The status of the entry `name` of directory `dir` (as a listing names
+  /// its directory: ending in a separator or a drive colon, or empty for the
+  /// current one), links followed. `name` is one component, taken whole: a
+  /// backslash in it is part of the name, as a POSIX name may hold one.
+  virtual HostStatus statusIn(const std::string& dir, const std::string& name) = 0;
   /// The name that the directory `dir` has in its parent, links resolved; false
   /// for a root, which has no entry of its own, or when `dir` is no directory.
   virtual bool ownName(const std::string& dir, std::string& name) = 0;
@@ -64,32 +68,9 @@ class Host {
   /// handle, never by name beforehand.
   virtual Outcome openFile(const std::string& path, OpenMode mode, OpenFile& file) = 0;
   /// Reads up to `size` bytes: the count read, 0 at the end, -1 on an error.
+  /// Calls on different handles may come from several threads at once, beside
+  /// the other calls; so may openFile and closeFile.
   virtual std::int64_t readFile(int handle, void* buf, std::size_t size) = 0;
-  /// The rest of `handle` when this host holds all of it already: its bytes,
-  /// valid and unchanged until the handle is closed, and their count; the
-  /// reads after it find the end. False when it does not.
-  virtual bool heldWhole(int /*handle*/, const unsigned char*& /*bytes*/, std::size_t& /*size*/) {
-    return false;
-  }
-  /// Reads up to `size` bytes from offset `at` on, leaving the position of
-  /// `handle` where it was: the count read, 0 at the end, -1 on an error or
-  /// where this host cannot. Calls from several threads may overlap.
-  virtual std::int64_t readFileAt(int /*handle*/, void* /*buf*/, std::size_t /*size*/,
-                                  std::uint64_t /*at*/) {
-    return -1;
-  }
-  /// Begins to read up to `size` bytes of `handle` from offset `at` on into
-  /// `buf` on other threads, as readFileAt would, while the caller goes on;
-  /// readWait gives the count. Until then the caller leaves `buf` and the
-  /// handle alone, and each readLater is followed by its readWait. False when
-  /// this host cannot: the caller reads itself.
-  virtual bool readLater(int /*handle*/, void* /*buf*/, std::size_t /*size*/,
-                         std::uint64_t /*at*/) {
-    return false;
-  }
-  /// Waits for the read that readLater began on `handle`: what readFileAt
-  /// would have returned; -1 when no read was begun.
-  virtual std::int64_t readWait(int /*handle*/) { return -1; }
   virtual void closeFile(int handle) = 0;
   /// Opens `path` to append text (the debug log); null when it cannot.
   virtual std::FILE* openAppend(const std::string& path) = 0;
@@ -100,20 +81,8 @@ class Host {
   virtual bool isTerminal(int fd) = 0;
   /// Milliseconds since the program started, from a monotonic clock.
   virtual long clockMs() = 0;
-  /// A hint that `path`, a regular file of a pair that the pass will compare,
-  /// will be read soon, after the files hinted before it; a host that cannot
-  /// read ahead ignores it.
-  virtual void willRead(const std::string& /*path*/) {}
-  /// A hint that directory `dir`, spelt as list will be given it, will be
-  /// listed soon; a host that cannot list ahead ignores it.
-  virtual void willList(const std::string& /*dir*/) {}
-  /// Lists `dir` as list does, into `packed`, taking no memory and throwing
-  /// nothing, from any thread: for a thread that lists ahead. False when this
-  /// host cannot, or the entries do not fit: list is for those.
-  virtual bool listPacked(const std::string& /*dir*/, PackedListing& /*packed*/) { return false; }
-  /// The run is over: a host that reads ahead stops its readers, joins them
-  /// and lets go of every file it read ahead and no one opened.
-  virtual void endRun() {}
+  /// The cores this process may run on.
+  virtual unsigned cores() { return 1; }
 };
 
 /// The host in use: the build's own, or the one a test installed.

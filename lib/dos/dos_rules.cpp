@@ -12,6 +12,7 @@
 #include "dos/dos_pattern.h"
 #include "dos/dos_resolve.h"
 #include "dos/dos_streams.h"
+#include "dos/work_ahead.h"
 
 namespace dos {
 
@@ -81,12 +82,18 @@ int findOwnEntry(const std::string& pattern, unsigned attrib, find_t* rec) {
   return 0;
 }
 
-// A pattern without wildcards names one entry, found by the name rule.
+// The entries that a search with the attributes `attrib` may deliver.
+Candidates candidatesOf(unsigned attrib) {
+  return Candidates{true, (attrib & DOS_A_SUBDIR) != 0, (attrib & DOS_A_HIDDEN) != 0};
+}
+
+// A pattern without wildcards names one entry, found by the name rule among
+// those the search delivers.
 int findByName(const std::string& pattern, const std::string& last, unsigned attrib, find_t* rec) {
   if (pattern.empty()) return kFileNotFound;
   if (last.empty() || dos_isdotentry(last)) return findOwnEntry(pattern, attrib, rec);
   Resolved found;
-  if (!resolvefile(pattern, found)) return kFileNotFound;
+  if (!resolvefile(pattern, found, candidatesOf(attrib))) return kFileNotFound;
   // The entry's status gives what a listing may not tell, the read-only bit.
   std::string path;
   found.pathOf(path);
@@ -134,12 +141,14 @@ bool regularFile(const std::string& path, std::string& resolved) {
 }
 
 // True when `path`, which leads to no regular file, names something all the
-// same: a directory, or an entry of its exact name that is no file to compare
-// (a FIFO, a device, a dangling link), as its listing shows.
+// same: a directory of that name in any case, or an entry of its exact name
+// that is no file to compare (a FIFO, a device, a dangling link), as its
+// listing shows.
 bool namesSomething(const std::string& path, const Resolved& found) {
   if (found.index != Listing::npos) return true;
-  if (found.listing) return found.listing->has(lastname(path));
   const std::string_view last = lastname(path);
+  if (found.listing)
+    return found.listing->find(last, kEntries) != Listing::npos || found.listing->has(last);
   if (!last.empty() && !dos_isdotentry(last)) return false;
   std::string key, dir;
   dirkey(path, key);
@@ -220,8 +229,9 @@ int _dos_stat(const char* path, stat_t* st) {
     dirkey(name, key);
     if (resolvedir(key, dir)) hs = host().status(hostdir(dir, resolved));
   } else {
+    // The time of the file that a compare opens, else of a folder so named.
     Resolved found;
-    if (resolvefile(name, found)) {
+    if (resolvefile(name, found) || resolvefile(name, found, kEntries)) {
       found.pathOf(resolved);
       hs = host().status(resolved);
     }
@@ -258,7 +268,8 @@ bool isstream(const char* path) {
   return host().status(inBuffer(buffer, path)).kind == Kind::other;
 }
 
-Outcome openread(const char* path, OpenMode mode, OpenFile& file) {
+Outcome openread(const char* path, OpenMode mode, OpenFile& file, WorkAhead* ahead,
+                 OpenedAhead* opened) {
   // Static: the strings keep their room, so that opening the files of a pair
   // costs no allocation.
   static std::string buffer, resolved;
@@ -274,6 +285,10 @@ Outcome openread(const char* path, OpenMode mode, OpenFile& file) {
   if (!resolvefile(name, found) || found.listing->kind(found.index) != Kind::regular)
     return namesSomething(name, found) ? Outcome::wrongKind : Outcome::absent;
   found.pathOf(resolved);
+  if (ahead != nullptr && opened != nullptr && ahead->take(resolved, *opened)) {
+    file = opened->file;
+    return Outcome::ok;
+  }
   const Outcome outcome = host().openFile(resolved, mode, file);
   checkMemory(outcome);
   return outcome;
@@ -286,7 +301,7 @@ bool listedfile(const char* path) {
   return regularFile(inBuffer(buffer, path), resolved);
 }
 
-void willcompare(const char* file1, const char* file2) {
+void willcompare(const char* file1, const char* file2, WorkAhead& ahead) {
   // Static: the strings keep their room, so that announcing a pair costs no
   // allocation.
   static std::string resolved[2];
@@ -297,33 +312,14 @@ void willcompare(const char* file1, const char* file2) {
       return;
     found[k].pathOf(resolved[k]);
   }
-  for (const std::string& path : resolved) host().willRead(path);
+  for (const std::string& path : resolved) ahead.willOpen(path);
 }
 
-void willlist(const char* dir) {
-  // Static: the key keeps its room from folder to folder.
-  static std::string key;
-  dirkey(dir != nullptr ? dir : "", key);
-  host().willList(key);
-}
+unsigned cores() { return host().cores(); }
 
 std::int64_t readfile(int handle, void* buf, std::size_t size) {
   return host().readFile(handle, buf, size);
 }
-
-bool heldwhole(int handle, const unsigned char*& bytes, std::size_t& size) {
-  return host().heldWhole(handle, bytes, size);
-}
-
-std::int64_t readfileat(int handle, void* buf, std::size_t size, std::uint64_t at) {
-  return host().readFileAt(handle, buf, size, at);
-}
-
-bool readlater(int handle, void* buf, std::size_t size, std::uint64_t at) {
-  return host().readLater(handle, buf, size, at);
-}
-
-std::int64_t readwait(int handle) { return host().readWait(handle); }
 
 void closefile(int handle) {
   if (handle >= 0) host().closeFile(handle);

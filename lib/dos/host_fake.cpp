@@ -214,6 +214,15 @@ Outcome FakeHost::list(const std::string& dirPath, std::vector<HostEntry>& entri
   return Outcome::ok;
 }
 
+HostStatus FakeHost::statusOf(const Node& n) {
+  HostStatus st;
+  st.kind = n.type == Type::directory ? Kind::directory
+            : n.type == Type::regular ? Kind::regular
+                                      : Kind::other;
+  st.mtime = n.mtime;
+  return st;
+}
+
 HostStatus FakeHost::status(const std::string& path) {
   std::lock_guard<std::recursive_mutex> hold(lock_);
   ++calls.statuses;
@@ -222,14 +231,27 @@ HostStatus FakeHost::status(const std::string& path) {
   if (!resolve(path, true, key)) return st;
   const Node* n = node(key);
   if (n == nullptr) return st;
-  st.kind = n->type == Type::directory ? Kind::directory
-            : n->type == Type::regular ? Kind::regular
-                                       : Kind::other;
-  st.mtime = n->mtime;
+  st = statusOf(*n);
   std::string hostPath;
   dos_slashpath(path, hostPath);
   const std::string name = lastOf(hostPath);
   st.hidden = (name.empty() || dos_isdotentry(name) ? lastOf(key) : name)[0] == '.';
+  return st;
+}
+
+HostStatus FakeHost::statusIn(const std::string& dirPath, const std::string& name) {
+  std::lock_guard<std::recursive_mutex> hold(lock_);
+  ++calls.statuses;
+  HostStatus st;
+  std::string dirKey, key;
+  if (!resolve(dirPath, true, dirKey)) return st;
+  // The name joins the directory's key whole: a backslash in it is a byte
+  // of the name, as on POSIX.
+  const Node* n =
+      resolveKey((dirKey == "/" ? "/" : dirKey + "/") + name, true, 0, key) ? node(key) : nullptr;
+  if (n == nullptr) return st;
+  st = statusOf(*n);
+  st.hidden = name[0] == '.';
   return st;
 }
 
@@ -315,14 +337,6 @@ std::int64_t FakeHost::readFile(int handle, void* buf, std::size_t size) {
   return n;
 }
 
-std::int64_t FakeHost::readFileAt(int handle, void* buf, std::size_t size, std::uint64_t at) {
-  if (cold) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  std::lock_guard<std::recursive_mutex> hold(lock_);
-  ++calls.reads;
-  const auto it = handles_.find(handle);
-  return it == handles_.end() ? -1 : copyOut(it->second, buf, size, at);
-}
-
 void FakeHost::closeFile(int handle) {
   std::lock_guard<std::recursive_mutex> hold(lock_);
   handles_.erase(handle);
@@ -340,37 +354,7 @@ bool FakeHost::isTerminal(int /*fd*/) { return terminal; }
 
 long FakeHost::clockMs() { return 0; }
 
-void FakeHost::willRead(const std::string& path) {
-  std::lock_guard<std::recursive_mutex> hold(lock_);
-  hinted.push_back(path);
-}
-
-void FakeHost::willList(const std::string& dir) {
-  std::lock_guard<std::recursive_mutex> hold(lock_);
-  listHinted.push_back(dir);
-}
-
-bool FakeHost::listPacked(const std::string& dir, PackedListing& packed) {
-  std::vector<HostEntry> entries;
-  packed.used = 0;
-  packed.outcome = list(dir, entries, packed.isRoot);
-  // What its status and identity tell, as the POSIX host's listing tells it.
-  packed.self = PackedListing::Self();
-  std::string path = dir;
-  while (path.size() > 1 && (path.back() == '\\' || path.back() == '/')) path.pop_back();
-  const HostStatus st = status(path);
-  packed.self.missing = st.kind == Kind::absent && packed.outcome == Outcome::absent;
-  packed.self.known = st.kind == Kind::directory && packed.outcome == Outcome::ok &&
-                      !dos_isdotentry(lastname(path)) && dirId(path, packed.self.id);
-  packed.self.hidden = st.hidden;
-  packed.self.readOnly = st.readOnly;
-  packed.self.mtime = st.mtime;
-  // A packed entry has no short name: a listing with one is the comparison's.
-  for (const HostEntry& e : entries)
-    if (!e.shortName.empty() || !packEntry(packed, e.kind, e.hidden, e.readOnly, e.name))
-      return false;
-  return true;
-}
+unsigned FakeHost::cores() { return coreCount; }
 
 std::size_t FakeHost::timesOpened(const std::string& path) const {
   std::lock_guard<std::recursive_mutex> hold(lock_);

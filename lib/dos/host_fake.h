@@ -51,9 +51,9 @@ class FakeHost final : public Host {
 
   /// The host calls made, by kind: the cost of a pass, as a test counts it.
   struct Calls {
-    std::size_t listings = 0;  ///< list and listPacked
+    std::size_t listings = 0;  ///< list
     std::size_t listed = 0;    ///< entries that list delivered, all listings together
-    std::size_t statuses = 0;  ///< status, ownName and dirId
+    std::size_t statuses = 0;  ///< status, statusIn, ownName and dirId
     std::size_t opens = 0;     ///< openFile
     std::size_t reads = 0;     ///< readFile
     std::size_t total() const { return listings + listed + statuses + opens + reads; }
@@ -69,10 +69,8 @@ class FakeHost final : public Host {
   std::vector<std::string> openedOk;
   /// How often `path` did open so far, also while other threads open files.
   std::size_t timesOpened(const std::string& path) const;
-  /// Every path hinted with willRead, in order.
-  std::vector<std::string> hinted;
-  /// Every directory hinted with willList, in order.
-  std::vector<std::string> listHinted;
+  /// What cores answers.
+  unsigned coreCount = 1;
   /// What isTerminal answers.
   bool terminal = false;
   /// Every read takes as long as a read from a disk (2 ms).
@@ -85,20 +83,17 @@ class FakeHost final : public Host {
 
   Outcome list(const std::string& dir, std::vector<HostEntry>& entries, bool& isRoot) override;
   HostStatus status(const std::string& path) override;
+  HostStatus statusIn(const std::string& dir, const std::string& name) override;
   bool ownName(const std::string& dir, std::string& name) override;
   bool dirId(const std::string& dir, DirId& id) override;
   Outcome openFile(const std::string& path, OpenMode mode, OpenFile& file) override;
   std::int64_t readFile(int handle, void* buf, std::size_t size) override;
-  std::int64_t readFileAt(int handle, void* buf, std::size_t size, std::uint64_t at) override;
   void closeFile(int handle) override;
   std::FILE* openAppend(const std::string& path) override;
   bool fullPath(const std::string& path, std::string& full) override;
   bool isTerminal(int fd) override;
   long clockMs() override;
-  void willRead(const std::string& path) override;
-  void willList(const std::string& dir) override;
-  /// What list gives, packed; a test's host may take memory here.
-  bool listPacked(const std::string& dir, PackedListing& packed) override;
+  unsigned cores() override;
 
  private:
   enum class Type { directory, regular, special, link };
@@ -124,6 +119,8 @@ class FakeHost final : public Host {
   bool resolve(const std::string& dosPath, bool followLast, std::string& key) const;
   bool resolveKey(const std::string& abs, bool followLast, int depth, std::string& key) const;
   const Node* node(const std::string& key) const;
+  /// The kind and time of a node that links do not lead on from.
+  static HostStatus statusOf(const Node& n);
   Node& add(const std::string& path, Type type);
 
   mutable std::recursive_mutex lock_;

@@ -2,9 +2,8 @@
 // into "/", a drive prefix names the one file system ("d:\x" is "/x", "d:x" is
 // "x"). A path longer than the host takes in one call is reached from the handle
 // of a directory on its way, so that no depth is too deep. Files are opened,
-// read and closed from any thread, so that the read-ahead (readahead.cpp) and
-// the stream reader (stream_reader.cpp), which decorate this host, open
-// and read them on other cores.
+// read and closed from any thread, so that the work ahead of the comparison
+// (work_ahead.cpp) opens and reads them on other cores.
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -26,10 +25,7 @@
 #include "dos/dos_host.h"
 #include "dos/dos_pattern.h"
 #include "dos/dos_resolve.h"
-#include "dos/list_ahead.h"
 #include "dos/posix_dirlist.h"
-#include "dos/readahead.h"
-#include "dos/stream_reader.h"
 
 namespace dos {
 namespace {
@@ -120,6 +116,15 @@ Kind kindOf(mode_t mode) {
   return Kind::other;
 }
 
+// What the status `st` of an entry tells, but whether it is hidden.
+HostStatus statusOf(const struct stat& st) {
+  HostStatus hs;
+  hs.kind = kindOf(st.st_mode);
+  hs.readOnly = (st.st_mode & S_IWUSR) == 0;
+  hs.mtime = st.st_mtime;
+  return hs;
+}
+
 bool sameFile(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
@@ -133,25 +138,8 @@ bool isTreeRoot(const struct stat& dir) {
   return known && sameFile(dir, root);
 }
 
-// What the status of the directory `dos`, whose handle's status is `st`,
-// would tell, where its path names it by a name of its own (not a root, not
-// "." or ".."), whose leading "." hides it.
-void tellSelf(const std::string& dos, const struct stat& st, bool known,
-              PackedListing::Self& self) {
-  std::string_view path(dos);
-  while (!path.empty() && dos_issep(path.back())) path.remove_suffix(1);
-  const std::string_view name = lastname(path);
-  if (!known || name.empty() || dos_isdotentry(name) || !S_ISDIR(st.st_mode)) return;
-  self.known = true;
-  self.hidden = posixHiddenName(name);
-  self.readOnly = (st.st_mode & S_IWUSR) == 0;
-  self.mtime = st.st_mtime;
-  self.id.volume = static_cast<std::uint64_t>(st.st_dev);
-  self.id.node = static_cast<std::uint64_t>(st.st_ino);
-}
-
-// Opens the file `dos` names for another thread than the comparing one (a
-// reader of the read-ahead) without taking memory: with none left, a reader
+// Opens the file `dos` names for another thread than the comparing one (one
+// that works ahead of it) without taking memory: with none left, a reader
 // must not throw, for when even the exception cannot be made the run-time ends
 // the process from that thread. The host path lives on the stack, sized to
 // it; a path longer than one call takes is the comparison's to open.
@@ -244,39 +232,31 @@ class PosixHost final : public Host {
     return readEntries(dirPath, entries, &isRoot);
   }
 
-  // From the thread that lists ahead: the path on the stack, as a reader's
-  // open has it, and the entries into the caller's bytes.
-  bool listPacked(const std::string& dirPath, PackedListing& packed) override {
-    packed.used = 0;
-    packed.self = PackedListing::Self();
-    const int fd = openOnStack(dirPath, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-      if (errno == ENAMETOOLONG) return false;
-      packed.self.missing = errno == ENOENT;
-      packed.outcome = failureOf(errno);
-      return true;
-    }
-    struct stat self;
-    const bool known = ::fstat(fd, &self) == 0;
-    packed.isRoot = known && isTreeRoot(self);
-    tellSelf(dirPath, self, known, packed.self);
-    int err = 0;
-    if (!posixPackDir(fd, packed, err)) return false;
-    packed.outcome = err != 0 ? failureOf(err) : Outcome::ok;
-    return true;
-  }
-
   HostStatus status(const std::string& path) override {
     HostStatus hs;
     struct stat st;
     known_.valid = false;
     if (!at_.reach(path) || ::fstatat(at_.base(), at_.leaf(), &st, 0) != 0) return hs;
     if (S_ISDIR(st.st_mode)) known_.take(path, st);
-    hs.kind = kindOf(st.st_mode);
-    hs.readOnly = (st.st_mode & S_IWUSR) == 0;
-    hs.mtime = st.st_mtime;
+    hs = statusOf(st);
     std::string name = at_.lastName();
     if (name.empty() || dos_isdotentry(name)) ownName(path, name);
+    hs.hidden = posixHiddenName(name);
+    return hs;
+  }
+
+  HostStatus statusIn(const std::string& dir, const std::string& name) override {
+    HostStatus hs;
+    struct stat st;
+    known_.valid = false;
+    if (!at_.reach(dir)) return hs;
+    // The name follows the directory as it is: a backslash in it is no
+    // separator here.
+    inDir_.assign(at_.leaf());
+    if (inDir_.back() != '/') inDir_ += '/';
+    inDir_ += name;
+    if (::fstatat(at_.base(), inDir_.c_str(), &st, 0) != 0) return hs;
+    hs = statusOf(st);
     hs.hidden = posixHiddenName(name);
     return hs;
   }
@@ -343,16 +323,6 @@ class PosixHost final : public Host {
     }
   }
 
-  std::int64_t readFileAt(int handle, void* buf, std::size_t size, std::uint64_t at) override {
-    const std::size_t chunk = std::min<std::size_t>(size, SSIZE_MAX);
-    if (at > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max())) return -1;
-    for (;;) {
-      const ssize_t n = ::pread(handle, buf, chunk, static_cast<off_t>(at));
-      if (n >= 0) return static_cast<std::int64_t>(n);
-      if (errno != EINTR) return -1;
-    }
-  }
-
   void closeFile(int handle) override { ::close(handle); }
 
   std::FILE* openAppend(const std::string& path) override {
@@ -378,6 +348,16 @@ class PosixHost final : public Host {
     const auto elapsed = std::chrono::steady_clock::now() - programStart();
     return static_cast<long>(
         std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+  }
+
+  unsigned cores() override {
+#ifdef CPU_COUNT
+    cpu_set_t set;
+    if (::sched_getaffinity(0, sizeof set, &set) == 0)
+      return static_cast<unsigned>(CPU_COUNT(&set));
+#endif
+    const unsigned n = std::thread::hardware_concurrency();
+    return n > 0 ? n : 1;
   }
 
  private:
@@ -409,43 +389,16 @@ class PosixHost final : public Host {
   // Reused, so that asking about the files of a pair takes no memory; the
   // comparing thread's alone, the thread that made the host.
   At at_;
+  std::string inDir_;  ///< the path of an entry from at_, for statusIn
   KnownDir known_;
   const std::thread::id owner_ = std::this_thread::get_id();
 };
-
-// The cores this process may run on.
-unsigned coresOfProcess() {
-#ifdef CPU_COUNT
-  cpu_set_t set;
-  if (::sched_getaffinity(0, sizeof set, &set) == 0) return static_cast<unsigned>(CPU_COUNT(&set));
-#endif
-  return std::thread::hardware_concurrency();
-}
-
-ReadAhead::Limits readAheadLimits() {
-  ReadAhead::Limits limits;
-#ifndef ZARN_NO_READAHEAD
-  limits.readers = readersFor(coresOfProcess());
-  limits.diskReaders = diskReadersFor(coresOfProcess());
-#endif
-  return limits;
-}
 
 }  // namespace
 
 Host& nativeHost() {
   static PosixHost host;
-  // One core would only take turns between the reading and the comparison;
-  // a build without read-ahead reads every file on the comparing thread.
-#ifdef ZARN_NO_READAHEAD
-  static StreamReader stream(host, 0);
-  static ListAhead lister(stream, 0);
-#else
-  static StreamReader stream(host, streamThreadsFor(coresOfProcess()));
-  static ListAhead lister(stream, listersFor(coresOfProcess()));
-#endif
-  static ReadAhead ahead(lister, readAheadLimits());
-  return ahead;
+  return host;
 }
 
 }  // namespace dos

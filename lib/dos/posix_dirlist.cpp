@@ -53,11 +53,4 @@ int posixListDir(int fd, std::vector<HostEntry>& entries) {
   });
 }
 
-bool posixPackDir(int fd, PackedListing& packed, int& err) {
-  err = eachEntry(fd, [&](std::string_view name, unsigned char type) {
-    return packEntry(packed, kindOfListing(type), posixHiddenName(name), false, name);
-  });
-  return err != -1;
-}
-
 }  // namespace dos

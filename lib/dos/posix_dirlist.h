@@ -12,7 +12,6 @@
 
 #include "dos/dos_host.h"
 #include "dos/dos_pattern.h"
-#include "dos/packed_listing.h"
 
 namespace dos {
 
@@ -20,11 +19,6 @@ namespace dos {
 /// to `entries` with the kind that the listing tells; `fd` is closed. 0, or
 /// the errno of the failure.
 int posixListDir(int fd, std::vector<HostEntry>& entries);
-
-/// The same entries packed into `packed`, taking no memory and throwing
-/// nothing, from any thread; `fd` is closed. False when they do not fit;
-/// else `err` is 0, or the errno of the failure.
-bool posixPackDir(int fd, PackedListing& packed, int& err);
 
 /// The kind that a listing's type of entry (d_type) tells.
 inline Kind kindOfListing(unsigned char type) {

@@ -26,8 +26,7 @@ struct KernelEntry {
 constexpr std::size_t kNameAt = offsetof(KernelEntry, d_type) + 1;
 
 // Room for the records of a few hundred entries per call: kept for the
-// comparing thread's listings, so that they take no memory for it, and on the
-// stack of a thread that packs a listing.
+// comparing thread's listings, so that they take no memory for it.
 constexpr std::size_t kRecords = std::size_t{32} * 1024;
 
 // Calls `take(name, type)` for each entry but "." and ".." of `size` bytes of
@@ -69,17 +68,6 @@ int readRecords(int fd, char* buf, Batch batch) {
 }
 
 }  // namespace
-
-bool posixPackDir(int fd, PackedListing& packed, int& err) {
-  // On the stack of the thread that lists: several may list at once.
-  alignas(KernelEntry) char buf[kRecords];
-  err = readRecords(fd, buf, [&](std::size_t size) {
-    return eachRecord(buf, size, [&](std::string_view name, unsigned char type) {
-      return packEntry(packed, kindOfListing(type), posixHiddenName(name), false, name);
-    });
-  });
-  return err != -1;
-}
 
 int posixListDir(int fd, std::vector<HostEntry>& entries) {
   alignas(KernelEntry) static char buf[kRecords];

@@ -14,8 +14,9 @@
 #include <vector>
 
 #include "dos/host_fake.h"
-#include "dos/host_forward.h"
+#include "dos/work_ahead.h"
 #include "fake_tree.h"
+#include "forwarding_host.h"
 #include "file_pass.h"
 #include "qel_path.h"
 
@@ -279,12 +280,21 @@ TEST_F(FakeTree, WalkVisitsAndSpellsTheFakeTree) {
   EXPECT_EQ(qel_pathtype("\\"), -1);
 }
 
-// Read-ahead: the pass tells the host every pair of a search, in the order
-// it compares them, before it compares the first; only the files that are
-// regular files are passed on. The hints are recorded by the fake and never
-// change what the pass compares.
+// Work ahead: the pass tells the work ahead of the group compare the pairs of
+// a search, in the order it compares them, a part ahead of the comparison;
+// only the files that are regular files are told. On one core nothing is
+// done with them, and they never change what the pass compares.
 class FakeReadAhead : public FakeTree {
  protected:
+  void SetUp() override {
+    FakeTree::SetUp();
+    dos::WorkAhead::recordTold(&told_);
+  }
+  void TearDown() override {
+    dos::WorkAhead::recordTold(nullptr);
+    FakeTree::TearDown();
+  }
+
   static std::string nth(int k) {
     char name[16];
     std::snprintf(name, sizeof name, "f%03d", k);
@@ -324,13 +334,13 @@ class FakeReadAhead : public FakeTree {
   void watchFirstOpen() {
     atFirstOpen_.clear();
     fake.beforeOpen = [this](const std::string&) {
-      if (atFirstOpen_.empty()) atFirstOpen_ = fake.hinted;
+      if (atFirstOpen_.empty()) atFirstOpen_ = told_;
     };
   }
 
   // A compare of bigTwins(n), with /S too: before file 1 of pair k is opened,
-  // the host was told of the pairs up to k + kPairsToldAhead, and of no more;
-  // those of the subdirectory follow those of the folder above it.
+  // the work ahead was told of the pairs up to k + kPairsToldAhead, and of no
+  // more; those of the subdirectory follow those of the folder above it.
   void checkToldAhead(int n, bool walk) {
     bigTwins(n);
     std::vector<std::string> order = pairOrder(n);
@@ -341,8 +351,8 @@ class FakeReadAhead : public FakeTree {
     fake.beforeOpen = [&](const std::string& path) {
       if (opens % 2 == 0) {
         const std::size_t told = std::min(pairs, opens / 2 + kPairsToldAhead);
-        if (fake.hinted.size() != 2 * told || path != order[opens])
-          wrong.push_back(path + " with " + std::to_string(fake.hinted.size()) + " told");
+        if (told_.size() != 2 * told || path != order[opens])
+          wrong.push_back(path + " with " + std::to_string(told_.size()) + " told");
       }
       ++opens;
     };
@@ -352,9 +362,10 @@ class FakeReadAhead : public FakeTree {
                             std::to_string(pairs) + ", different 0, missing 0\n");
     EXPECT_EQ(wrong, std::vector<std::string>());
     EXPECT_EQ(fake.opened, order);
-    EXPECT_EQ(fake.hinted, order);
+    EXPECT_EQ(told_, order);
   }
 
+  std::vector<std::string> told_;
   std::vector<std::string> atFirstOpen_;
 };
 
@@ -395,7 +406,7 @@ TEST_F(FakeReadAhead, TellsOnlyThePairsOfTwoRegularFiles) {
   EXPECT_EQ(pass.err, "\n** summary: 6 pairs compared -- same 3, different 0, missing 3\n");
   const std::vector<std::string> told{"a\\.hidden", "b\\.hidden", "a\\f000", "b\\f000",
                                       "a\\link",    "b\\link"};
-  EXPECT_EQ(fake.hinted, told);
+  EXPECT_EQ(told_, told);
   // The directory b\f002 is the newer file of its pair, so /2 makes it file
   // 1: it is no file to open, and the pair is missing with the warning that
   // /Q3 keeps off the screen.
@@ -403,21 +414,22 @@ TEST_F(FakeReadAhead, TellsOnlyThePairsOfTwoRegularFiles) {
                                                    "a\\f000", "b\\link", "a\\link"}));
 }
 
-TEST_F(FakeReadAhead, TellsThePairOfASingleCompareAndEachSearchOfTheWalk) {
+TEST_F(FakeReadAhead, TellsNothingInASingleCompareAndEachSearchOfTheWalkInOrder) {
+  // A compare of one pair sets up no work ahead: a long pair reads its own
+  // blocks ahead.
   bigTwins(40);
   run({"/Q3", "a\\f001", "b\\f001"});
-  EXPECT_EQ(fake.hinted, (std::vector<std::string>{"a\\f001", "b\\f001"}));
+  EXPECT_EQ(told_, std::vector<std::string>());
   // With /S the pairs of the directory that comes next are told with the
   // pairs of this one, before the first of them is compared: they follow
   // them, in the order they are compared, and each pair is told once.
-  fake.hinted.clear();
   fake.opened.clear();
   watchFirstOpen();
   const Pass pass = run({"/S", "/Q3", "a", "b"});
   EXPECT_EQ(atFirstOpen_.size(), 86u);
   EXPECT_EQ(atFirstOpen_.back(), "b\\sub\\inner");
   EXPECT_EQ(pass.err, "\n** summary: 43 pairs compared -- same 43, different 0, missing 0\n");
-  EXPECT_EQ(fake.hinted, fake.opened);
+  EXPECT_EQ(told_, fake.opened);
 }
 
 TEST_F(FakeReadAhead, TellsTheNextDirectoryOfTheWalkWhereverItIs) {
@@ -436,13 +448,13 @@ TEST_F(FakeReadAhead, TellsTheNextDirectoryOfTheWalkWhereverItIs) {
   std::vector<std::size_t> toldAtFirst;
   fake.beforeOpen = [&](const std::string& path) {
     if (path.size() > 2 && path.compare(path.size() - 2, 2, "\\1") == 0 && path[0] == 'a')
-      toldAtFirst.push_back(fake.hinted.size());
+      toldAtFirst.push_back(told_.size());
   };
   const Pass pass = run({"/S", "/Q3", "a", "b"});
   EXPECT_EQ(pass.err, "\n** summary: 8 pairs compared -- same 8, different 0, missing 0\n");
   EXPECT_EQ(toldAtFirst, (std::vector<std::size_t>{8, 12, 16, 16}));
-  EXPECT_EQ(fake.hinted, fake.opened);
-  EXPECT_EQ(fake.hinted[12], "a\\z\\1");
+  EXPECT_EQ(told_, fake.opened);
+  EXPECT_EQ(told_[12], "a\\z\\1");
 }
 
 TEST_F(FakeReadAhead, ComparesWhatIsThereAtTheOpenNotWhatWasTold) {
@@ -484,12 +496,12 @@ TEST_F(FakeReadAhead, ComparesWhatIsThereAtTheOpenNotWhatWasTold) {
     fake.remove("a");
     fake.remove("b");
     bigTwins(100);
-    fake.hinted.clear();
+    told_.clear();
     fake.opened.clear();
     bool changed = false;
     fake.beforeOpen = [&](const std::string& path) {
       if (path != "a\\f010" || changed) return;
-      EXPECT_TRUE(has(fake.hinted, "b\\f020")) << c.what;
+      EXPECT_TRUE(has(told_, "b\\f020")) << c.what;
       c.change(fake);
       changed = true;
     };

@@ -53,51 +53,6 @@ TEST(PosixHostList, TellsTheRootFromEveryDirectoryBelowIt) {
   }
 }
 
-TEST(PosixHostList, PacksAListingAndWhatItsDirectoryIs) {
-  // As list and status tell them; nothing for a directory named by "." or
-  // "..", where the name is its parent's; no room for the entries: not done.
-  ScratchTree tree;
-  tree.dir(".sub");
-  tree.file(".sub/f", "x");
-  tree.dir(".sub/d");
-  dos::Host& host = dos::nativeHost();
-  std::vector<char> bytes(4096);
-  dos::PackedListing packed;
-  packed.bytes = bytes.data();
-  packed.room = bytes.size();
-  const std::string sub = tree.dosRoot() + "\\.sub\\";
-  ASSERT_TRUE(host.listPacked(sub, packed));
-  EXPECT_EQ(packed.outcome, dos::Outcome::ok);
-  std::vector<dos::HostEntry> unpacked, listed;
-  dos::unpackListing(packed, unpacked);
-  bool isRoot = true;
-  ASSERT_EQ(host.list(sub, listed, isRoot), dos::Outcome::ok);
-  ASSERT_EQ(unpacked.size(), listed.size());
-  for (std::size_t k = 0; k < listed.size(); ++k) {
-    EXPECT_EQ(unpacked[k].name, listed[k].name);
-    EXPECT_EQ(unpacked[k].kind, listed[k].kind);
-  }
-  const dos::HostStatus st = host.status(tree.dosRoot() + "\\.sub");
-  dos::DirId id;
-  ASSERT_TRUE(host.dirId(tree.dosRoot() + "\\.sub", id));
-  EXPECT_TRUE(packed.self.known);
-  EXPECT_TRUE(packed.self.hidden);
-  EXPECT_EQ(packed.self.hidden, st.hidden);
-  EXPECT_EQ(packed.self.readOnly, st.readOnly);
-  EXPECT_EQ(packed.self.mtime, st.mtime);
-  EXPECT_EQ(packed.self.id, id);
-  EXPECT_FALSE(packed.isRoot);
-  ASSERT_TRUE(host.listPacked(tree.dosRoot() + "\\.sub\\d\\..\\", packed));
-  EXPECT_FALSE(packed.self.known);
-  ASSERT_TRUE(host.listPacked(tree.dosRoot() + "\\none\\", packed));
-  EXPECT_EQ(packed.outcome, dos::Outcome::absent);
-  EXPECT_TRUE(packed.self.missing);
-  ASSERT_TRUE(host.listPacked(tree.dosRoot() + "\\.sub\\f\\", packed));
-  EXPECT_FALSE(packed.self.missing);
-  packed.room = 8;
-  EXPECT_FALSE(host.listPacked(sub, packed));
-}
-
 TEST(DosFullPath, GivesTheDosFormOfTheCurrentTree) {
   ScratchTree tree;
   tree.dir("sub");

@@ -35,6 +35,19 @@ class NameRule : public FakeTree {
   static bool has(const std::vector<std::string>& list, const std::string& item) {
     return std::find(list.begin(), list.end(), item) != list.end();
   }
+
+  // One run and what it writes to standard output.
+  struct Expected {
+    std::vector<const char*> args;
+    const char* out;
+  };
+  void expectOutputs(const std::vector<Expected>& runs) {
+    for (const Expected& e : runs) {
+      std::string typed;
+      for (const char* a : e.args) typed.append(typed.empty() ? "" : " ").append(a);
+      EXPECT_EQ(run(e.args).out, e.out) << typed;
+    }
+  }
 };
 
 TEST_F(NameRule, HoldsOnEveryComponentOfEveryPath) {
@@ -95,9 +108,79 @@ TEST_F(NameRule, TakesNoCandidateThatASearchWouldNotDeliver) {
   EXPECT_FALSE(has(fake.opened, "B\\F.txt"));
 }
 
+TEST_F(NameRule, LetsNoEntryThatTheSearchWouldNotDeliverHideOneThatItWould) {
+  // A search of files never delivers a folder: a folder of exactly the name
+  // hides no file in another case, for a spec (X.C, the hidden .Y) and for a
+  // counterpart (ab, aB) alike. With /2 the time of a counterpart is that of
+  // the file compared, not of the folder.
+  fake.dir("E");
+  fake.dir("E/sub");
+  fake.dir("E/sub/X.C");
+  fake.file("E/sub/x.c", "hi\n");
+  fake.dir("E/sub/.Y");
+  fake.file("E/sub/.y", "y\n");
+  fake.dir("F");
+  fake.dir("F/sub");
+  fake.file("F/sub/x.c", "hi\n");
+  fake.file("F/sub/.y", "y\n");
+  fake.dir("A1");
+  fake.file("A1/ab", "x\n", 100);
+  fake.dir("B1");
+  fake.dir("B1/ab");
+  fake.file("B1/AB", "x\n", 200);
+  fake.dir("A2");
+  fake.file("A2/aB", "x\n");
+  fake.dir("B2");
+  fake.dir("B2/AB");
+  fake.file("B2/ab", "x\n");
+  expectOutputs({
+      {{"/Q3", "/C3", "/S", "E\\X.C", ".Y", "F"},
+       "not found: E\\X.C\n"
+       "not found: E\\.Y\n"
+       "identical: E\\sub\\x.c and F\\sub\\x.c\n"
+       "identical: E\\sub\\.y and F\\sub\\.y\n"
+       "not found: E\\sub\\.Y\\X.C\n"
+       "not found: E\\sub\\.Y\\.Y\n"
+       "not found: E\\sub\\X.C\\X.C\n"
+       "not found: E\\sub\\X.C\\.Y\n"},
+      {{"/Q3", "/C3", "A1", "B1"}, "identical: A1\\ab and B1\\ab\n"},
+      {{"/Q3", "/C3", "A2", "B2"}, "identical: A2\\aB and B2\\aB\n"},
+      {{"/Q3", "/C3", "/2", "A1", "B1"}, "identical: A1\\ab and B1\\ab\n"},
+  });
+  EXPECT_TRUE(has(fake.opened, "B1\\AB"));
+  EXPECT_TRUE(has(fake.opened, "B2\\ab"));
+}
+
+TEST_F(NameRule, TakesOnlyAFolderForAComponentOnTheWay) {
+  // A file of the name in another case, first in byte order, hides no folder
+  // on the way to a name: in the walk under path B and in a path typed.
+  fake.dir("A");
+  fake.dir("A/sUb");
+  fake.file("A/sUb/x.c", "x\n");
+  fake.dir("B");
+  fake.file("B/Sub", "file\n");
+  fake.dir("B/sub");
+  fake.file("B/sub/x.c", "x\n");
+  fake.dir("C");
+  fake.dir("C/sub");
+  fake.file("C/sub/x", "x\n");
+  fake.dir("D");
+  fake.dir("D/Sub");
+  fake.file("D/Sub/x", "x\n");
+  fake.file("D/SUB", "file\n");
+  expectOutputs({
+      {{"/S", "/Q3", "/C3", "A", "B"},
+       "not found: A\\*.*\nidentical: A\\sUb\\x.c and B\\sUb\\x.c\n"},
+      {{"/S", "/Q3", "/C3", "C", "D"}, "not found: C\\*.*\nidentical: C\\sub\\x and D\\sub\\x\n"},
+      {{"/Q3", "A\\sUb\\x.c", "B\\SUB\\x.c"}, "identical: A\\sUb\\x.c and B\\SUB\\x.c\n"},
+  });
+}
+
 TEST_F(NameRule, NeverFollowsANameThatHoldsABackslash) {
   // x\y is a file of its own beside the folder x that holds y: it is told and
   // counted as missing, never compared as x\y; the folder d\e is not entered.
+  // So named links are what they lead to: l\d to a folder is one of those,
+  // p\q to a FIFO and n\m, which leads nowhere, are as if absent.
   for (const char* top : {"A", "B"}) {
     fake.dir(top);
     fake.dir(std::string(top) + "/x");
@@ -110,19 +193,25 @@ TEST_F(NameRule, NeverFollowsANameThatHoldsABackslash) {
   fake.dir("B/d");
   fake.dir("B/d/e");
   fake.file("B/d/e/z", "z\n");
+  fake.dir("T");
+  fake.dir("T/d");
+  fake.special("T/fifo");
+  fake.link("/w/T/d", "A/l\\d");
+  fake.link("/w/T/fifo", "A/p\\q");
+  fake.link("nowhere", "A/n\\m");
 
   Pass pass = run({"/1", "/Q1", "/C3", "A", "B"});
   EXPECT_EQ(pass.result, 0);
   EXPECT_EQ(pass.out, "");
   EXPECT_EQ(pass.err, "zarn warning: file 'A\\x\\y' not found for comparison\n");
   EXPECT_TRUE(fake.opened.empty());
-  EXPECT_TRUE(fake.hinted.empty());
 
   pass = run({"/1", "/S", "/Q2", "A", "B"});
   EXPECT_EQ(pass.result, 0);
   EXPECT_EQ(pass.err,
             "zarn warning: file 'A\\x\\y' not found for comparison\n"
             "zarn warning: file 'A\\d\\e' not found for comparison\n"
+            "zarn warning: file 'A\\l\\d' not found for comparison\n"
             "\n** comparing (1) A\\x\\y and (2) B\\x\\y\n"
             "** The files are identical.\n"
             "\n** summary: 2 pairs compared -- same 1, different 0, missing 1\n");

@@ -1,6 +1,5 @@
-// A host that passes every call to another one: the base of the hosts that
-// decorate another (the read-ahead, the stream reader), which override only
-// the calls they change.
+// A host that passes every call to another one: the base of the test hosts
+// that change one call of the in-memory fake (the order of a listing, say).
 #pragma once
 
 #include <cstddef>
@@ -21,6 +20,9 @@ class ForwardingHost : public Host {
     return inner_.list(dir, entries, isRoot);
   }
   HostStatus status(const std::string& path) override { return inner_.status(path); }
+  HostStatus statusIn(const std::string& dir, const std::string& name) override {
+    return inner_.statusIn(dir, name);
+  }
   bool ownName(const std::string& dir, std::string& name) override {
     return inner_.ownName(dir, name);
   }
@@ -31,16 +33,6 @@ class ForwardingHost : public Host {
   std::int64_t readFile(int handle, void* buf, std::size_t size) override {
     return inner_.readFile(handle, buf, size);
   }
-  bool heldWhole(int handle, const unsigned char*& bytes, std::size_t& size) override {
-    return inner_.heldWhole(handle, bytes, size);
-  }
-  std::int64_t readFileAt(int handle, void* buf, std::size_t size, std::uint64_t at) override {
-    return inner_.readFileAt(handle, buf, size, at);
-  }
-  bool readLater(int handle, void* buf, std::size_t size, std::uint64_t at) override {
-    return inner_.readLater(handle, buf, size, at);
-  }
-  std::int64_t readWait(int handle) override { return inner_.readWait(handle); }
   void closeFile(int handle) override { inner_.closeFile(handle); }
   std::FILE* openAppend(const std::string& path) override { return inner_.openAppend(path); }
   bool fullPath(const std::string& path, std::string& full) override {
@@ -48,12 +40,7 @@ class ForwardingHost : public Host {
   }
   bool isTerminal(int fd) override { return inner_.isTerminal(fd); }
   long clockMs() override { return inner_.clockMs(); }
-  void willRead(const std::string& path) override { inner_.willRead(path); }
-  void willList(const std::string& dir) override { inner_.willList(dir); }
-  bool listPacked(const std::string& dir, PackedListing& packed) override {
-    return inner_.listPacked(dir, packed);
-  }
-  void endRun() override { inner_.endRun(); }
+  unsigned cores() override { return inner_.cores(); }
 
  protected:
   Host& inner_;
