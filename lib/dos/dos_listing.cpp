@@ -63,11 +63,9 @@ void Listing::sortEntries() {
 Kind Listing::kind(std::size_t k) {
   HostEntry& e = entries_[k];
   if (e.kind != Kind::unknown) return e.kind;
-  // A name that holds a backslash cannot be spelt in a path to ask about it;
-  // it stays a file, which the pass reports as missing rather than lose.
-  if (!dos_spellable(e.name)) return e.kind = Kind::regular;
-  path_.assign(dir_).append(e.name);
-  const HostStatus st = host().status(path_);
+  // Asked by its name in the directory, not by a path: a name may hold a
+  // backslash (a link named l\d), which a path would read as a separator.
+  const HostStatus st = host().statusIn(dir_, e.name);
   e.kind = st.kind;
   e.readOnly = st.readOnly;
   return e.kind;
@@ -76,6 +74,13 @@ Kind Listing::kind(std::size_t k) {
 bool Listing::deliverable(std::size_t k) {
   const Kind t = kind(k);
   return t == Kind::regular || t == Kind::directory;
+}
+
+bool Listing::admits(std::size_t k, Candidates wanted) {
+  const Kind t = kind(k);
+  const bool ofKind =
+      t == Kind::regular ? wanted.files : t == Kind::directory && wanted.directories;
+  return ofKind && (wanted.hidden || !entries_[k].hidden);
 }
 
 std::size_t Listing::sortedExact(std::string_view name) const {
@@ -105,19 +110,19 @@ bool Listing::has(std::string_view name) {
   return k != npos && kind(k) != Kind::absent;
 }
 
-std::size_t Listing::find(std::string_view name) {
-  if (outcome_ != Outcome::ok) return byStatus(name);
+std::size_t Listing::find(std::string_view name, Candidates wanted) {
+  if (outcome_ != Outcome::ok) return byStatus(name, wanted);
   const std::size_t k = exact(name);
-  if (k != npos && deliverable(k)) return k;
+  if (k != npos && admits(k, wanted)) return k;
   if (name.empty()) return npos;
   buildIndexes();
   query_.clear();
   dos_foldappend(name, query_);
-  const std::size_t byName = firstDeliverable(byFolded_, foldOf_, query_);
-  return byName != npos ? byName : firstDeliverable(byShort_, shortFoldOf_, query_);
+  const std::size_t byName = firstAdmitted(byFolded_, foldOf_, query_, wanted);
+  return byName != npos ? byName : firstAdmitted(byShort_, shortFoldOf_, query_, wanted);
 }
 
-std::size_t Listing::byStatus(std::string_view name) {
+std::size_t Listing::byStatus(std::string_view name, Candidates wanted) {
   std::size_t k = sortedExact(name);
   if (k == npos) {
     path_.assign(dir_).append(name.data(), name.size());
@@ -134,14 +139,14 @@ std::size_t Listing::byStatus(std::string_view name) {
     k = static_cast<std::size_t>(at - entries_.begin());
     entries_.insert(at, std::move(e));
   }
-  return deliverable(k) ? k : npos;
+  return admits(k, wanted) ? k : npos;
 }
 
-std::size_t Listing::firstDeliverable(const NameTable& table, const std::vector<Fold>& folds,
-                                      std::string_view folded) {
+std::size_t Listing::firstAdmitted(const NameTable& table, const std::vector<Fold>& folds,
+                                   std::string_view folded, Candidates wanted) {
   const auto keyOf = [this, &folds](std::size_t k) { return this->folded(folds[k]); };
   for (std::size_t k = table.first(folded, keyOf); k != NameTable::npos; k = table.next(k))
-    if (deliverable(k)) return k;
+    if (admits(k, wanted)) return k;
   return npos;
 }
 

@@ -14,6 +14,20 @@
 
 namespace dos {
 
+/// The entries that a lookup by name may take: those that the search asking
+/// for it would deliver. Only regular files and directories are ever taken.
+struct Candidates {
+  bool files = true;        ///< regular files
+  bool directories = true;  ///< directories
+  bool hidden = true;       ///< hidden entries of those kinds too
+};
+/// What an open takes: a regular file, hidden or not.
+constexpr Candidates kFiles{true, false, true};
+/// What a component on the way to a name takes: a directory, hidden or not.
+constexpr Candidates kDirectories{false, true, true};
+/// What a search of every kind takes.
+constexpr Candidates kEntries{true, true, true};
+
 class Listing {
  public:
   static constexpr std::size_t npos = static_cast<std::size_t>(-1);
@@ -35,18 +49,22 @@ class Listing {
   Kind kind(std::size_t k);
   /// True when a search delivers entry `k`: a regular file or a directory.
   bool deliverable(std::size_t k);
+  /// True when entry `k` is one of `wanted`.
+  bool admits(std::size_t k, Candidates wanted);
 
   /// True when an entry of exactly the name `name` is there, of any kind (a
   /// dangling link is not).
   bool has(std::string_view name);
 
-  /// The entry that `name` (no wildcards, no separator) finds: the entry of
-  /// exactly that name when a search would deliver it; else the first in byte
-  /// order, of those a search would deliver, whose name matches `name`
-  /// without regard to case; else the first whose short name does. npos when
-  /// there is none. In a directory that could not be listed (one that may be
-  /// searched but not read) only the exact name is found, by its status.
-  std::size_t find(std::string_view name);
+  /// The entry of `wanted` that `name` (no wildcards, no separator) finds:
+  /// the entry of exactly that name when it is one of them; else the first in
+  /// byte order of them whose name matches `name` without regard to case;
+  /// else the first whose short name does. An entry that is none of them
+  /// hides no other: a directory `X.C` leaves a file search to find `x.c`.
+  /// npos when there is none. In a directory that could not be listed (one
+  /// that may be searched but not read) only the exact name is found, by its
+  /// status.
+  std::size_t find(std::string_view name, Candidates wanted);
 
  private:
   /// Where a folded name lies in `folds_`.
@@ -55,13 +73,13 @@ class Listing {
   };
   void sortEntries();
   std::size_t exact(std::string_view name);
-  std::size_t byStatus(std::string_view name);
+  std::size_t byStatus(std::string_view name, Candidates wanted);
   std::size_t sortedExact(std::string_view name) const;
   std::string_view folded(const Fold& f) const {
     return std::string_view(folds_).substr(f.at, f.length);
   }
-  std::size_t firstDeliverable(const NameTable& table, const std::vector<Fold>& folds,
-                               std::string_view folded);
+  std::size_t firstAdmitted(const NameTable& table, const std::vector<Fold>& folds,
+                            std::string_view folded, Candidates wanted);
   void buildIndexes();
 
   std::string dir_;

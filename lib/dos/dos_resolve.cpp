@@ -202,9 +202,11 @@ bool resolveLast(const std::string& key, std::string& resolved) {
     }
     if (!resolvedir(parent, parentDir)) return false;
   }
+  // Only a directory can stand on the way: a file of the name in another
+  // case hides no directory after it.
   const std::shared_ptr<Listing> listing = listingof(parentDir);
-  const std::size_t k = listing->find(last);
-  if (k == Listing::npos || listing->kind(k) != Kind::directory) return false;
+  const std::size_t k = listing->find(last, kDirectories);
+  if (k == Listing::npos) return false;
   resolved.assign(parentDir).append(listing->entry(k).name).push_back('\\');
   return true;
 }
@@ -277,7 +279,7 @@ std::shared_ptr<Listing> listingof(const std::string& dir) {
 namespace {
 
 // resolvefile, without the pairs announced.
-bool resolveAfresh(std::string_view path, Resolved& out) {
+bool resolveAfresh(std::string_view path, Resolved& out, Candidates wanted) {
   out.index = Listing::npos;
   const std::string_view name = lastname(path);
   if (name.empty() || dos_isdotentry(name)) {
@@ -286,24 +288,28 @@ bool resolveAfresh(std::string_view path, Resolved& out) {
   }
   out.listing = fileDirListing(path.substr(0, path.size() - name.size()));
   if (!out.listing) return false;
-  out.index = out.listing->find(name);
+  out.index = out.listing->find(name, wanted);
   return out.index != Listing::npos;
+}
+
+bool sameCandidates(Candidates a, Candidates b) {
+  return a.files == b.files && a.directories == b.directories && a.hidden == b.hidden;
 }
 
 }  // namespace
 
-bool resolvefile(std::string_view path, Resolved& out) {
+bool resolvefile(std::string_view path, Resolved& out, Candidates wanted) {
   // Looking up the files of a pair takes no memory once the pass has listed
   // their directories.
-  if (passOpen && announced.find(path, out)) return out.index != Listing::npos;
-  return resolveAfresh(path, out);
+  if (passOpen && sameCandidates(wanted, kFiles) && announced.find(path, out))
+    return out.index != Listing::npos;
+  return resolveAfresh(path, out, wanted);
 }
 
 void announcepair(std::string_view file1, std::string_view file2, Resolved found[2]) {
   found[1] = Resolved();
-  if (!resolveAfresh(file1, found[0]) || found[0].listing->kind(found[0].index) != Kind::regular)
-    return;
-  resolveAfresh(file2, found[1]);
+  if (!resolveAfresh(file1, found[0], kFiles)) return;
+  resolveAfresh(file2, found[1], kFiles);
   if (passOpen) announced.add(file1, found[0], file2, found[1]);
 }
 

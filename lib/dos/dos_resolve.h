@@ -41,15 +41,16 @@ const std::string& hostdir(const std::string& key, std::string& buffer);
 /// one the pass took, or a new one. A host out of memory is std::bad_alloc.
 std::shared_ptr<Listing> listingof(const std::string& dir);
 
-/// Finds the entry that `path` names by the name rule on every component;
-/// its last component is a name (not empty, "." or ".."). False when none;
-/// `out.listing` is then the listing of its directory when that resolved.
-bool resolvefile(std::string_view path, Resolved& out);
+/// Finds the entry of `wanted` that `path` names by the name rule on every
+/// component (a file to open, unless told otherwise); its last component is a
+/// name (not empty, "." or ".."). False when none; `out.listing` is then the
+/// listing of its directory when that resolved.
+bool resolvefile(std::string_view path, Resolved& out, Candidates wanted = kFiles);
 
 /// Resolves the files of a pair that the pass will compare after the pairs
-/// announced before it (what resolvefile finds, into `found`; file 2 only when
-/// file 1 is a regular file, as a pair is compared only then), and keeps what
-/// they resolved to for the lookups of that comparison.
+/// announced before it (the files that resolvefile finds, into `found`; file
+/// 2 only when file 1 is found, as a pair is compared only then), and keeps
+/// what they resolved to for the lookups of that comparison.
 void announcepair(std::string_view file1, std::string_view file2, Resolved found[2]);
 
 }  // namespace dos

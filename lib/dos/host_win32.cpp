@@ -275,6 +275,12 @@ class Win32Host final : public Host {
     return st;
   }
 
+  // No Windows name holds a backslash: the entry's path names it.
+  HostStatus statusIn(const std::string& dir, const std::string& name) override {
+    entry_.assign(dir).append(name);
+    return status(entry_);
+  }
+
   bool ownName(const std::string& dir, std::string& name) override {
     if (!apiPath(dir, 0)) return false;
     const Handle h(openToQuery(api_));
@@ -489,6 +495,7 @@ class Win32Host final : public Host {
   std::wstring full_;  ///< its absolute form
   std::wstring api_;   ///< the spelling handed to the API
   std::wstring work_;  ///< scratch for a final path
+  std::string entry_;  ///< the path of an entry that statusIn asks about
 };
 
 }  // namespace

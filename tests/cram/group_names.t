@@ -68,3 +68,48 @@ A name that matches nothing in any case is still missing:
   $ "$ZARN" /Q3 'SRC\w.c' 'backup\x.c'
   zarn user alert: file 'SRC\w.c' does not exist
   [254]
+
+An entry of exactly the name that a search would not deliver hides no entry
+in another case that it would. A search of files delivers no folder: beside
+a folder X.C the spec X.C finds the file x.c, beside a folder .Y the spec .Y
+the hidden file .y, and a counterpart is the file of the name, not a folder.
+
+  $ mkdir -p E/sub/X.C E/sub/.Y F/sub
+  $ printf 'hi\n' > E/sub/x.c; cp E/sub/x.c F/sub/x.c
+  $ printf 'y\n' > E/sub/.y; cp E/sub/.y F/sub/.y
+  $ "$ZARN" /Q3 /C3 /S 'E\X.C' .Y F
+  not found: E\X.C
+  not found: E\.Y
+  identical: E\sub\x.c and F\sub\x.c
+  identical: E\sub\.y and F\sub\.y
+  not found: E\sub\.Y\X.C
+  not found: E\sub\.Y\.Y
+  not found: E\sub\X.C\X.C
+  not found: E\sub\X.C\.Y
+  
+  ** summary: 8 pairs compared -- same 2, different 0, missing 6
+  $ mkdir -p A1 B1/ab A2 B2/AB
+  $ printf 'x\n' > A1/ab; cp A1/ab B1/AB
+  $ printf 'x\n' > A2/aB; cp A2/aB B2/ab
+  $ "$ZARN" /Q3 /C3 A1 B1
+  identical: A1\ab and B1\ab
+  $ "$ZARN" /Q3 /C3 A2 B2
+  identical: A2\aB and B2\aB
+
+A name on the way to another is a folder: a file of that name in another
+case, even the first in byte order, hides no folder. (The tops hold no file,
+so each counts one missing.)
+
+  $ mkdir -p A3/sUb B3/sub A4/sub B4/Sub
+  $ printf 'x\n' > A3/sUb/x.c; cp A3/sUb/x.c B3/sub/x.c; printf 'file\n' > B3/Sub
+  $ printf 'x\n' > A4/sub/x; cp A4/sub/x B4/Sub/x; printf 'file\n' > B4/SUB
+  $ "$ZARN" /S /Q3 /C2 A3 B3
+  identical: A3\sUb\x.c and B3\sUb\x.c
+  
+  ** summary: 2 pairs compared -- same 1, different 0, missing 1
+  $ "$ZARN" /S /Q3 /C2 A4 B4
+  identical: A4\sub\x and B4\sub\x
+  
+  ** summary: 2 pairs compared -- same 1, different 0, missing 1
+  $ "$ZARN" /Q3 'A3\sUb\x.c' 'B3\SUB\x.c'
+  identical: A3\sUb\x.c and B3\SUB\x.c

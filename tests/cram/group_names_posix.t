@@ -57,3 +57,29 @@ pair that holds the name is traced as every pair is, and goes no further.
            file 'C\d\e' not found for comparison
   zarn CF: comparing 'C\x\y' and 'D\x\y'
   zarn CP: both files at an end
+
+A link so named is what it leads to: l\d, a link to a folder, is such a
+folder (not entered, with the warning, under /S only); p\q, a link to a FIFO,
+and n\m, one that leads nowhere, are as if absent. None of them counts.
+
+  $ mkdir L M T T/d
+  $ mkfifo T/fifo
+  $ ln -s ../T/d 'L/l\d'
+  $ ln -s ../T/fifo 'L/p\q'
+  $ ln -s nowhere 'L/n\m'
+  $ printf 's\n' > L/s; cp L/s M/s
+  $ "$ZARN" /Q3 /C3 L M
+  identical: L\s and M\s
+  $ "$ZARN" /Q2 /C3 /S L M
+  
+  ** comparing (1) L\s and (2) M\s
+  ** The files are identical.
+  zarn warning: file 'L\l\d' not found for comparison
+
+A name that is no UTF-8 has A-Z folded however long it is, in each of its
+words of eight bytes:
+
+  $ printf 'x\n' > $'L/\xffxxxxxxABCDEFGH.txt'; printf 'x\n' > $'M/\xffxxxxxxabcdefgh.txt'
+  $ "$ZARN" /Q3 /1 $'L\\\xffxxxxxxabcdefgh.txt' $'M\\\xffxxxxxxABCDEFGH.txt'; echo "[$?]"
+  identical: L\\\xffxxxxxxabcdefgh.txt and M\\\xffxxxxxxABCDEFGH.txt (esc)
+  [0]
