@@ -1,6 +1,9 @@
 // The wildcard matcher against a plain reference matcher of the same rules:
-// "*" any run of characters, dots included; "?" exactly one character; every
-// other character stands for itself without regard to case; the pattern "*.*"
+// "*" any run of characters, dots included; "?" exactly one character, or
+// none where it stands in the run of "?"s just before a dot or at the end of
+// the pattern; every other character stands for itself without regard to
+// case; a pattern with wildcards that ends in "." matches the names without a
+// dot that the pattern without its last dots matches; the pattern "*.*"
 // matches every name. A character is one UTF-8 sequence of a name in UTF-8,
 // where case is Unicode's simple case folding; in a name that is no UTF-8 it is
 // one byte, and only A-Z and a-z are alike. The reference reads its folding from
@@ -88,7 +91,7 @@ bool isUtf8(std::string_view s) {
 }
 
 // One unit of a pattern or a name: a wildcard, or a character to compare.
-constexpr std::int64_t kStar = -1, kAny = -2;
+constexpr std::int64_t kStar = -1, kAny = -2, kAnyOrNone = -3;
 
 std::int64_t folded(std::uint32_t code) {
   const auto found = simpleFolding.find(code);
@@ -104,6 +107,10 @@ std::vector<std::int64_t> unitsOf(std::string_view s, bool utf8, bool wildcards)
     if (wildcards && (byte == '*' || byte == '?')) {
       units.push_back(byte == '*' ? kStar : kAny);
       ++at;
+      // The "?"s of a run that ends at a dot or at the end may be left out.
+      if (at == s.size() || s[at] == '.')
+        for (std::size_t k = units.size(); k-- > 0 && (units[k] == kAny || units[k] == kAnyOrNone);)
+          units[k] = kAnyOrNone;
     } else if (!utf8) {
       units.push_back(byte >= 'A' && byte <= 'Z' ? byte + 32 : byte);
       ++at;
@@ -124,12 +131,17 @@ std::vector<std::int64_t> unitsOf(std::string_view s, bool utf8, bool wildcards)
 class Reference {
  public:
   Reference(std::string_view pattern, std::string_view name)
-      : whole_(pattern == "*.*"),
-        p_(unitsOf(pattern, isUtf8(name), true)),
+      : noDot_(endsInDot(pattern)),
+        whole_(withoutLastDots(pattern) == "*.*"),
+        p_(unitsOf(withoutLastDots(pattern), isUtf8(name), true)),
         n_(unitsOf(name, isUtf8(name), false)),
-        memo_((p_.size() + 1) * (n_.size() + 1), 0) {}
+        memo_((p_.size() + 1) * (n_.size() + 1), 0),
+        hasDot_(name.find('.') != std::string_view::npos) {}
 
-  bool matches() { return whole_ || match(0, 0); }
+  bool matches() {
+    if (noDot_ && hasDot_) return false;
+    return whole_ || match(0, 0);
+  }
 
  private:
   bool match(std::size_t i, std::size_t j) {
@@ -138,17 +150,29 @@ class Reference {
     return known == 2;
   }
 
+  // A pattern with wildcards that ends in "." asks for a name without a dot.
+  static bool endsInDot(std::string_view pattern) {
+    return pattern.find_first_of("*?") != std::string_view::npos && !pattern.empty() &&
+           pattern.back() == '.';
+  }
+  static std::string_view withoutLastDots(std::string_view pattern) {
+    if (!endsInDot(pattern)) return pattern;
+    return pattern.substr(0, pattern.find_last_not_of('.') + 1);
+  }
+
   bool decide(std::size_t i, std::size_t j) {
     if (i == p_.size()) return j == n_.size();
     if (p_[i] == kStar) return match(i + 1, j) || (j < n_.size() && match(i, j + 1));
+    if (p_[i] == kAnyOrNone && match(i + 1, j)) return true;
     if (j == n_.size()) return false;
-    if (p_[i] == kAny || p_[i] == n_[j]) return match(i + 1, j + 1);
+    if (p_[i] == kAny || p_[i] == kAnyOrNone || p_[i] == n_[j]) return match(i + 1, j + 1);
     return false;
   }
 
-  bool whole_;
+  bool noDot_, whole_;
   std::vector<std::int64_t> p_, n_;
   std::vector<char> memo_;
+  bool hasDot_;
 };
 
 void report(const char* what, std::string_view pattern, std::string_view name, bool expected) {

@@ -71,10 +71,80 @@ bool dos_spellable(std::string_view name) { return name.find('\\') == std::strin
 
 bool dos_isbaredrive(std::string_view path) { return path.size() == 2 && dos_drivelen(path) == 2; }
 
-bool dos_namematch(std::string_view pattern, std::string_view name) {
-  if (pattern == "*.*") return true;
-  // A name that is no UTF-8 is matched byte by byte, the pattern with it.
-  const bool utf8 = utf8_valid(name);
+namespace {
+
+// Stand-ins for the wildcards among the folded characters of a pattern.
+constexpr char32_t kStarUnit = 0xFFFFFFFF;     // "*": any run of characters
+constexpr char32_t kOneUnit = 0xFFFFFFFE;      // "?": one character
+constexpr char32_t kOneOrNoUnit = 0xFFFFFFFD;  // "?" that may also match nothing
+
+// True when the "?" at `pattern[at]` may also match nothing: only "?"s
+// follow it up to a dot or the end of the pattern, where 8.3 matching pads
+// the name part or the extension with blanks, which a "?" matches.
+bool mayMatchNothing(std::string_view pattern, std::size_t at) {
+  std::size_t k = at + 1;
+  while (k < pattern.size() && pattern[k] == '?') ++k;
+  return k == pattern.size() || pattern[k] == '.';
+}
+
+bool holdsOptionalOne(std::string_view pattern) {
+  for (std::size_t at = pattern.find('?'); at != std::string_view::npos;
+       at = pattern.find('?', at + 1))
+    if (mayMatchNothing(pattern, at)) return true;
+  return false;
+}
+
+// `text` as units of matching, folded; a pattern's wildcards as their
+// stand-ins.
+void unitsOf(std::string_view text, bool utf8, bool isPattern, std::vector<char32_t>& units) {
+  units.clear();
+  for (std::size_t at = 0; at < text.size();) {
+    if (isPattern && (text[at] == '*' || text[at] == '?')) {
+      units.push_back(text[at] == '*'             ? kStarUnit
+                      : mayMatchNothing(text, at) ? kOneOrNoUnit
+                                                  : kOneUnit);
+      ++at;
+      continue;
+    }
+    char32_t folded;
+    at += unitAt(text, at, utf8, folded);
+    units.push_back(folded);
+  }
+}
+
+// A "?" that may match nothing gives a part between stars more than one
+// length, so one return point at the last star is not enough: whether the
+// pattern from each of its units on matches the name from each of its units
+// on is worked out from the pattern's end back, one row over the name per
+// unit. The rows keep their room from call to call.
+bool matchOptional(std::string_view pattern, std::string_view name, bool utf8) {
+  thread_local std::vector<char32_t> patternUnits, nameUnits;
+  thread_local std::vector<unsigned char> row, next;
+  unitsOf(pattern, utf8, true, patternUnits);
+  unitsOf(name, utf8, false, nameUnits);
+  const std::size_t n = nameUnits.size();
+  next.assign(n + 1, 0);
+  next[n] = 1;  // nothing left of either
+  row.resize(n + 1);
+  for (std::size_t i = patternUnits.size(); i-- > 0;) {
+    const char32_t unit = patternUnits[i];
+    for (std::size_t j = n + 1; j-- > 0;) {
+      const bool more = j < n;
+      if (unit == kStarUnit)
+        row[j] = next[j] || (more && row[j + 1]);
+      else if (unit == kOneOrNoUnit)
+        row[j] = next[j] || (more && next[j + 1]);
+      else
+        row[j] = more && (unit == kOneUnit || unit == nameUnits[j]) && next[j + 1];
+    }
+    std::swap(row, next);
+  }
+  return next[0] != 0;
+}
+
+// The same for a pattern whose every "?" matches one character, where each
+// part between stars has one length.
+bool matchFixed(std::string_view pattern, std::string_view name, bool utf8) {
   // One pass with a return point at the last "*": when a later part fails, that
   // "*" takes one more character and the rest is tried again. Earlier stars never
   // need to give back, so the work stays proportional to the lengths' product at worst.
@@ -108,6 +178,22 @@ bool dos_namematch(std::string_view pattern, std::string_view name) {
   }
   while (p < pattern.size() && pattern[p] == '*') ++p;
   return p == pattern.size();
+}
+
+}  // namespace
+
+bool dos_namematch(std::string_view pattern, std::string_view name) {
+  // With wildcards, a pattern that ends in "." asks for an empty extension,
+  // as 8.3 matching reads it: names without a dot, matched by the rest.
+  if (dos_haswild(pattern) && !pattern.empty() && pattern.back() == '.') {
+    if (name.find('.') != std::string_view::npos) return false;
+    while (!pattern.empty() && pattern.back() == '.') pattern.remove_suffix(1);
+  }
+  if (pattern == "*.*") return true;
+  // A name that is no UTF-8 is matched byte by byte, the pattern with it.
+  const bool utf8 = utf8_valid(name);
+  return holdsOptionalOne(pattern) ? matchOptional(pattern, name, utf8)
+                                   : matchFixed(pattern, name, utf8);
 }
 
 std::string dos_foldname(std::string_view name) {

@@ -31,10 +31,14 @@ bool dos_isbaredrive(std::string_view path);
 
 /// True when `name` matches `pattern`: "*" stands for any run of characters, dots
 /// included; "?" for exactly one character; every other character for itself,
-/// without regard to case. The pattern "*.*" matches every name, with or without a
-/// dot. A character is one UTF-8 sequence when the name is in UTF-8, with case
-/// folded as Unicode's simple case folding does; in a name that is not, one byte,
-/// with A-Z and a-z alike.
+/// without regard to case. As 8.3 matching pads a name and an extension, a "?"
+/// followed by nothing but "?"s up to a dot or the end of the pattern also
+/// matches nothing ("x.c?" and "x?.c" match "x.c"), and a pattern with
+/// wildcards that ends in "." matches only names without a dot, as its rest
+/// does ("*." matches "README", not "x.c"). The pattern "*.*" matches every
+/// name, with or without a dot. A character is one UTF-8 sequence when the name
+/// is in UTF-8, with case folded as Unicode's simple case folding does; in a
+/// name that is not, one byte, with A-Z and a-z alike.
 bool dos_namematch(std::string_view pattern, std::string_view name);
 
 /// The form of `name` in which case does not count, folded as dos_namematch folds

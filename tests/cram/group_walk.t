@@ -69,6 +69,19 @@ group_walk_posix.t.)
   
   ** summary: 4 pairs compared -- same 4, different 0, missing 0
 
+Names that share their first eight bytes come in the order of the rest:
+
+  $ mkdir -p o/a o/b
+  $ for f in abcdefgh2 abcdefgh10 abcdefgh abcdefgh3 abcdefgh1; do echo "$f" > "o/a/$f"; cp "o/a/$f" "o/b/$f"; done
+  $ "$ZARN" /Q3 'o\a' 'o\b'
+  identical: o\a\abcdefgh and o\b\abcdefgh
+  identical: o\a\abcdefgh1 and o\b\abcdefgh1
+  identical: o\a\abcdefgh10 and o\b\abcdefgh10
+  identical: o\a\abcdefgh2 and o\b\abcdefgh2
+  identical: o\a\abcdefgh3 and o\b\abcdefgh3
+  
+  ** summary: 5 pairs compared -- same 5, different 0, missing 0
+
 Two runs over the same tree give the same report.
 
   $ "$ZARN" /S /Q1 'h\a' 'h\b' > run1 2>&1

@@ -17,13 +17,16 @@ directory holds them.
 
   $ "$ZARN" /Q3 'a\caf?.txt' b
   identical: a\café.txt and b\café.txt
-  $ "$ZARN" /Q3 'a\?.txt' '??.txt' b
+  $ "$ZARN" /Q3 'a\?.txt' '?本.txt' b
   different: a\😀.txt and b\😀.txt
   identical: a\日本.txt and b\日本.txt
   
   ** summary: 2 pairs compared -- same 1, different 1, missing 0
-  $ "$ZARN" /Q3 /C1 'a\caf??.txt' b
-  not found: a\caf??.txt
+  $ "$ZARN" /Q3 /C1 'a\caf???xt' 'caf????xt' b
+  identical: a\café.txt and b\café.txt
+  not found: a\caf????xt
+  
+  ** summary: 2 pairs compared -- same 1, different 0, missing 1
 
 Case beyond ASCII: CAFÉ finds café, by a wildcard and by its plain name, in
 either directory; so does the Kelvin sign, which folds to k, and in a plain
@@ -38,6 +41,17 @@ name of a file compare too.
   identical: a\k.txt and b\k.txt
   $ "$ZARN" /Q3 /1 'a\CAFÉ.TXT' 'b\CAFÉ.TXT' > /dev/null; echo $?
   0
+
+Where capitals and small letters take turns (Latin Extended-A: Ā ā, Ł ł,
+Ŵ ŵ, Ź ź), each small letter finds its capital:
+
+  $ printf 'h\n' > h.txt; mkdir hb
+  $ for c in Ā Ł Ŵ Ź; do printf 'h\n' > "hb/$c.txt"; done
+  $ for c in ā ł ŵ ź; do "$ZARN" /Q3 h.txt "hb\\$c.txt"; done
+  identical: h.txt and hb\ā.txt
+  identical: h.txt and hb\ł.txt
+  identical: h.txt and hb\ŵ.txt
+  identical: h.txt and hb\ź.txt
 
 A file compare of two names in other scripts, as typed.
 

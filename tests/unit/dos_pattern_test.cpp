@@ -27,13 +27,51 @@ TEST(DosPattern, MatchesNamesAsADirectorySearchDoes) {
       {"*ab", "aab", true},
       {"x*y*z", "xyz", true},
       {"x*y*z", "xzy", false},
-      // "?" is exactly one character.
+      // "?" is exactly one character, dots included.
       {"?", "a", true},
       {"?", "ab", false},
-      {"?", "", false},
       {"a?c", "abc", true},
       {"a?c", "ac", false},
+      {"a?c", "a.c", true},
+      {"?x", "x", false},
       {"??.c", "ab.c", true},
+      {"??.c", "abc.c", false},
+      // As 8.3 matching pads a name and an extension: a "?" followed by
+      // nothing but "?"s up to a dot or the end also matches nothing, where
+      // the name has nothing there either.
+      {"x.c?", "x.c", true},
+      {"x.c?", "x.cc", true},
+      {"x.c?", "x.ccc", false},
+      {"a?.c", "a.c", true},
+      {"a?.c", "ab.c", true},
+      {"a?.c", "a..c", true},
+      {"a?.c", "ab", false},
+      {"??.c", ".c", true},
+      {"a??", "a", true},
+      {"a??", "abc", true},
+      {"a??", "abcd", false},
+      {"a?b", "ab", false},
+      {"a?*", "a", false},
+      {"?", "", true},
+      {"*?.?", "x.", true},
+      {"*.?", "a.bc", false},
+      {"*a?.?*b", "xa.bb", true},
+      {"*a?.?*b", "xa.b", false},
+      {"?.?.?", "..", true},
+      {"??.??", "a.bcd", false},
+      // With wildcards, a pattern that ends in "." matches the names without
+      // a dot that its rest matches.
+      {"*.", "README", true},
+      {"*.", "x.c", false},
+      {"*.", ".profile", false},
+      {"R*.", "readme", true},
+      {"R*.", "notes", false},
+      {"????.", "make", true},
+      {"????.", "makefile", false},
+      {"?.", "a", true},
+      {"*..", "README", true},
+      {"*.*.", "README", true},
+      {"*.*.", "x.c", false},
       // Case does not count.
       {"*.C", "main.c", true},
       {"MAIN.c", "main.C", true},
@@ -56,9 +94,12 @@ TEST(DosPattern, MatchesNamesAsADirectorySearchDoes) {
       // In a name in UTF-8, "?" is one character of any length, and case folds
       // as Unicode's simple folding says: beyond ASCII, one character to one.
       {"caf?.txt", "caf\u00E9.txt", true},
-      {"caf??.txt", "caf\u00E9.txt", false},
+      {"caf???xt", "caf\u00E9.txt", true},
+      {"caf????xt", "caf\u00E9.txt", false},
       {"?.txt", "\U0001F600.txt", true},
-      {"??.txt", "\U0001F600.txt", false},
+      {"??txt", "\U0001F600.txt", true},
+      {"???txt", "\U0001F600.txt", false},
+      {"a?.", "a\u00E9", true},
       {"?\u65E5?", "\u65E5\u65E5\u65E5", true},
       {"CAF\u00C9.*", "caf\u00E9.txt", true},
       {"CAF\u00C9.TXT", "caf\u00E9.txt", true},
@@ -73,7 +114,9 @@ TEST(DosPattern, MatchesNamesAsADirectorySearchDoes) {
       {"\U00010400", "\U00010428", true},             // Deseret, four bytes each way
       // A name that is no UTF-8 is matched byte by byte, with A-Z alone folded.
       {"caf?.txt", "caf\xE9.txt", true},
-      {"caf??.txt", "caf\xE9.txt", false},
+      {"caf???xt", "caf\xE9.txt", true},
+      {"caf????xt", "caf\xE9.txt", false},
+      {"caf??xt", "caf\xC3\xA9.txt", false},
       {"\xC4*", "\xE4x", false},
       {"A\xFF", "a\xFF", true},
       {"CAF\u00C9?", "caf\u00E9\xFF", false},
@@ -81,6 +124,15 @@ TEST(DosPattern, MatchesNamesAsADirectorySearchDoes) {
       // A byte of the pattern that is no UTF-8 matches no character of a name that is.
       {"\xE9*", "\u00E9", false},
       {"*\xA9", "\u00E9", false},
+      // An overlong form or a surrogate is no character: such a name is
+      // matched byte by byte ("\xE0\x81\x81" would be "A", "\xED\xA0\x80"
+      // U+D800).
+      {"a", "\xE0\x81\x81", false},
+      {"???", "\xE0\x81\x81", true},
+      {"?x", "\xED\xA0\x80x", false},
+      {"???x", "\xED\xA0\x80x", true},
+      {"?x", "\xF0\x82\x82\xACx", false},
+      {"?x", "\xC1\x81x", false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(dos_namematch(c.pattern, c.name), c.matches) << c.pattern << " vs " << c.name;
@@ -125,6 +177,19 @@ TEST(DosPattern, FoldsANameAsTheMatcherDoes) {
       {"LONGNAME\xC3\x89TAIL.TXT", "longname\xC3\xA9tail.txt"},  // UTF-8 after a word
       {"ABCDEFGH\xFFIJ", "abcdefgh\xFFij"},                      // no UTF-8 after a word
       {"\x80\xC1\xDA\xFF" "ABCDEFGH", "\x80\xC1\xDA\xFF" "abcdefgh"},  // high bytes stay
+      // No UTF-8 in the first word: the later words fold all the same.
+      {"\xFFxxxxxxABCDEFGH.TXT", "\xFFxxxxxxabcdefgh.txt"},
+      {"\xFF" "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "\xFF" "abcdefghijklmnopqrstuvwxyz"},
+      // Where capitals and small letters take turns, each folds to the small
+      // one after it, and a small one stays: Latin Extended-A, Cyrillic.
+      {"\u0100\u0101\u0102\u012E\u012F", "\u0101\u0101\u0103\u012F\u012F"},
+      {"\u0139\u013A\u0141\u0142\u0147\u0148", "\u013A\u013A\u0142\u0142\u0148\u0148"},
+      {"\u0174\u0175\u0176\u0177\u017D\u017E", "\u0175\u0175\u0177\u0177\u017E\u017E"},
+      {"\u0460\u0461\u047E\u047F", "\u0461\u0461\u047F\u047F"},
+      // Overlong forms and surrogates are no characters: no folding.
+      {"\xE0\x81\x81", "\xE0\x81\x81"},
+      {"\xC1\x81", "\xC1\x81"},
+      {"\xED\xA0\x80" "A", "\xED\xA0\x80" "a"},
   };
   for (const Case& c : cases) EXPECT_EQ(dos_foldname(c.name), c.folded) << c.name;
 }
