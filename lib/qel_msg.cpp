@@ -61,22 +61,27 @@ void wroteTo(FILE* out) {
 QEL_PRINTF(1, 0) void writeWarning(const char* fmt, va_list ap) {
   char room[1024];
   // The program's name is a few characters: the head always fits the room.
-  const int head = std::snprintf(room, sizeof room, "%s warning: ", progName);
+  const auto head =
+      static_cast<std::size_t>(std::snprintf(room, sizeof room, "%s warning: ", progName));
   va_list again;
   va_copy(again, ap);
   const int body = std::vsnprintf(room + head, sizeof room - head, fmt, ap);
+  if (body < 0) {
+    va_end(again);
+    return;
+  }
+  const std::size_t length = head + static_cast<std::size_t>(body);
   char* line = room;
   std::string longer;
-  if (body >= 0 && static_cast<std::size_t>(head + body) >= sizeof room) {
+  if (length >= sizeof room) {
     longer.assign(room, head);
-    longer.resize(static_cast<std::size_t>(head + body) + 1);
-    std::vsnprintf(&longer[head], static_cast<std::size_t>(body) + 1, fmt, again);
+    longer.resize(length + 1);
+    std::vsnprintf(&longer[head], longer.size() - head, fmt, again);
     line = &longer[0];
   }
   va_end(again);
-  if (body < 0) return;
-  line[head + body] = '\n';
-  std::fwrite(line, 1, static_cast<std::size_t>(head + body) + 1, inOrder(stderr));
+  line[length] = '\n';
+  std::fwrite(line, 1, length + 1, inOrder(stderr));
   wroteTo(stderr);
 }
 

@@ -6,9 +6,9 @@
 struct BuildIdentity {
   const char* version;
   const char* copyright;
-  const char* date;  ///< in the form that __DATE__ gives
-  const char* time;  ///< in the form that __TIME__ gives
-  const char* compiler;  ///< the compiler and its version number ("g++ 12.2.0")
+  const char* date;          ///< in the form that __DATE__ gives
+  const char* time;          ///< in the form that __TIME__ gives
+  const char* compiler;      ///< the compiler and its version number ("g++ 12.2.0")
   const char* licence = "";  ///< the licence's name, for --version
 };
 
