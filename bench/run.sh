@@ -8,7 +8,6 @@ unset QEL_ZARN            # zarn runs at its default options
 BENCH_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 REPO=$(cd "$BENCH_DIR/.." && pwd)
 PY=/usr/bin/python3
-GNUTIME=/usr/bin/time
 
 RUNS=5
 QUICK=0
@@ -31,6 +30,7 @@ RXJS=1
 FLOORS=1
 STRACE=auto
 REPORT_ONLY=0
+LOADED=0
 
 usage() {
     cat <<EOF
@@ -66,13 +66,20 @@ usage: bench/run.sh [options]
   --no-floors      do not build or time the floor programs
   --no-strace      do not count system calls (the default when strace is
                    installed is to count them)
+  --loaded         run every case beside one CPU-bound process per core, at
+                   the same priority, as on a machine busy with other work
   --report-only    exit with 0 whatever the targets say
   -h, --help       this text
+
+Every zarn case also runs pinned to one core, where zarn starts no thread; the table gives the CPU time (user and system, over all threads)
+beside the wall time, and the ratios judge both against the pinned run.
 
 Exit status: 0 when every target that was measured at full size held, 1
 when one failed or could not be judged because zarn failed (or zarn did not
 build), 2 when the benchmark could not run. Targets of inputs made smaller
-(--quick, --lines, --la-lines, --files) print "not measured at this size".
+(--lines, --la-lines, --files) print "not measured at this size". With
+--quick, a check that the benchmark works, the verdicts are printed and the
+exit status is 0 when every case ran.
 EOF
 }
 
@@ -104,6 +111,7 @@ while [ $# -gt 0 ]; do
         --strace) STRACE=1 ;;
         --no-strace) STRACE=0 ;;
         --report-only) REPORT_ONLY=1 ;;
+        --loaded) LOADED=1 ;;
         -h|--help) usage; exit 0 ;;
         *) echo "run.sh: unknown option '$1'" >&2; usage >&2; exit 2 ;;
     esac
@@ -135,6 +143,12 @@ if [ "$CALLGRIND" = auto ]; then
 fi
 # The look-ahead of the large look-ahead cases.
 LA_OPT=/L32000
+# The core of the pinned runs: the first one this process may run on; none
+# (no pinned runs) on one core.
+PIN=
+if [ "$(nproc)" -gt 1 ]; then
+    PIN=$("$PY" -c 'import os; print(min(os.sched_getaffinity(0)))')
+fi
 
 note() { printf '%s\n' "$*" >&2; }
 
@@ -314,12 +328,14 @@ for name in sys.stdin.buffer.read().split(b"\0"):
 # OKMAX is noted. Two commands of the same rounds ran side by side, so the
 # ratio of their times within each round is paired: a slow spell of the
 # shared machine falls on both.
-declare -A MED MIN RSS RC ERR IR TIMES
+declare -A MED MIN CPUMED RSS RC ERR IR TIMES CPUS
 ROWS=()
 QUEUE=()
 TMPD=$(mktemp -d "${TMPDIR:-/tmp}/zarn-bench-run.XXXXXX")
 BIG=
+LOADERS=()
 cleanup() {
+    if [ ${#LOADERS[@]} -gt 0 ]; then kill "${LOADERS[@]}" 2>/dev/null; fi
     rm -rf "$TMPD"
     if [ -n "$BIG" ]; then rm -rf "$BIG"; fi
 }
@@ -330,17 +346,24 @@ measure() {
     shift 3
     note "   $case: $tool ($*) x $RUNS"
     QUEUE+=("$case|$tool|$okmax|$(printf '%q ' "$@")")
+    # The same zarn run pinned to one core, where it starts no thread: what
+    # the run costs without its work ahead.
+    if [[ "$tool" == zarn* ]] && [ -n "$PIN" ]; then
+        QUEUE+=("$case|$tool @1|$okmax|$(printf '%q ' @pin "$@")")
+    fi
 }
 
 run_once() {   # key command...
-    local key=$1 t0 t1 rc m
+    local key=$1 wall user sys m rc pin=()
     shift
-    t0=$EPOCHREALTIME
-    "$GNUTIME" -f %M -o "$TMPD/rss" "$@" >/dev/null 2>"$TMPD/err"
-    rc=$?
-    t1=$EPOCHREALTIME
-    TIMES[$key]+="$(awk -v a="$t0" -v b="$t1" 'BEGIN {printf "%.6f", b - a}') "
-    m=$(tail -n 1 "$TMPD/rss")
+    # "@pin" first: the command pinned to one core.
+    if [ "$1" = @pin ]; then
+        pin=(--pin "$PIN")
+        shift
+    fi
+    read -r wall user sys m rc < <("$PY" "$BENCH_DIR/rusage.py" "${pin[@]}" "$TMPD/err" "$@")
+    TIMES[$key]+="$wall "
+    CPUS[$key]+="$(awk -v u="$user" -v s="$sys" 'BEGIN {printf "%.6f", u + s}') "
     [[ "$m" =~ ^[0-9]+$ ]] || m=0
     [ "$m" -gt "${RSS[$key]}" ] && RSS[$key]=$m
     if [ "$rc" -gt "${RC[$key]}" ]; then
@@ -356,7 +379,7 @@ rounds() {
     for q in "${QUEUE[@]}"; do
         IFS='|' read -r c t okmax cmd <<<"$q"
         key="$c|$t"
-        TIMES[$key]='' RSS[$key]=0 RC[$key]=0
+        TIMES[$key]='' CPUS[$key]='' RSS[$key]=0 RC[$key]=0
     done
     for ((r = 0; r < RUNS; r++)); do
         for ((j = 0; j < n; j++)); do
@@ -373,6 +396,9 @@ rounds() {
             awk '{v[NR] = $1} END {if (NR % 2) print v[(NR + 1) / 2];
                                    else printf "%.6f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2}')
         MIN[$key]=$(tr ' ' '\n' <<<"${TIMES[$key]}" | grep . | sort -g | head -n 1)
+        CPUMED[$key]=$(tr ' ' '\n' <<<"${CPUS[$key]}" | grep . | sort -g |
+            awk '{v[NR] = $1} END {if (NR % 2) print v[(NR + 1) / 2];
+                                   else printf "%.6f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2}')
         ROWS+=("$key")
         if [ "${RC[$key]}" -gt "$okmax" ]; then
             note "   $t exited with ${RC[$key]}: ${ERR[$key]:-}"
@@ -423,6 +449,21 @@ floors() {
 }
 
 note "== measuring, $RUNS runs each"
+if [ "$LOADED" = 1 ]; then
+    # One CPU-bound process per core, at the priority of the runs, for the
+    # whole of the measuring: a machine busy with other work.
+    note "   beside $(nproc) CPU-bound processes, one per core"
+    for ((i = 0; i < $(nproc); i++)); do
+        sh -c 'while :; do :; done' &
+        LOADERS+=($!)
+    done
+fi
+# Two 2-line files: what a script that compares thousands of small pairs
+# pays for each.
+printf 'a\nb\n' >small1.txt
+printf 'a\nc\n' >small2.txt
+if [ -n "$ZARN" ]; then measure small zarn 0 "$ZARN" small1.txt small2.txt; fi
+measure small cmp 1 cmp small1.txt small2.txt
 fresh a.txt b.txt c.txt
 if [ -n "$ZARN" ]; then
     measure identical zarn 0 "$ZARN" a.txt b.txt
@@ -575,7 +616,12 @@ line() {
 # paired KEY-A KEY-B: the median over the rounds of the ratio of A's time to
 # B's in the same round.
 paired() {
-    paste -d ' ' <(tr ' ' '\n' <<<"${TIMES[$1]:-}" | grep .) <(tr ' ' '\n' <<<"${TIMES[$2]:-}" | grep .) |
+    paired_of TIMES "$1" "$2"
+}
+# paired_of ARRAY KEY-A KEY-B: the same, of the figures in ARRAY (TIMES or CPUS).
+paired_of() {
+    local -n figures=$1
+    paste -d ' ' <(tr ' ' '\n' <<<"${figures[$2]:-}" | grep .) <(tr ' ' '\n' <<<"${figures[$3]:-}" | grep .) |
         awk 'NF == 2 && $2 > 0 {print $1 / $2}' | sort -g |
         awk '{v[NR] = $1} END {if (NR == 0) print "-"; else if (NR % 2) printf "%.2f\n", v[(NR + 1) / 2];
                                else printf "%.2f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2}'
@@ -596,6 +642,16 @@ rline() {
     else
         printf '%-48s %8s %8s %8s   %s\n' "$label" "$v" "$d" "$m" "$text"
     fi
+}
+
+# cline LABEL KEY-A KEY-B TARGET-TEXT LIMIT le|ge: the paired ratio of the
+# CPU times, judged, beside the ratio of their medians.
+cline() {
+    local label=$1 a=$2 b=$3 text=$4 v d
+    shift 4
+    v=$(paired_of CPUS "$a" "$b")
+    d=$(ratio "${CPUMED[$a]:-0}" "${CPUMED[$b]:-0}")
+    printf '%-48s %8s %8s %8s   %-8s %s\n' "$label" "$v" "$d" "" "$text" "$(verdict "$v" "$@" "$a" "$b")"
 }
 
 # flat GROW SMALL KEY...: the verdict on a peak RSS that must not grow:
@@ -630,14 +686,15 @@ for rc in "${REL_CASES[@]}"; do
     IFS='|' read -r c ra rb <<<"$rc"
     echo "                $c: $ra against $rb ($(cat "$(dirname "$ra")"/*.stamp 2>/dev/null))"
 done
-echo "work dir $WORK, $RUNS runs each, zarn ${ZARN:-(not built)}, $(nproc) cores"
+echo "work dir $WORK, $RUNS runs each, zarn ${ZARN:-(not built)}, $(nproc) cores$([ "$LOADED" = 1 ] && echo ", each run beside $(nproc) CPU-bound processes")"
 echo
-printf '%-12s %-14s %12s %12s %13s %5s\n' case tool "median ms" "min ms" "max RSS KB" exit
-printf '%-12s %-14s %12s %12s %13s %5s\n' ------------ -------------- ------------ ------------ ------------- -----
+printf '%-12s %-17s %12s %12s %12s %13s %5s\n' case tool "median ms" "min ms" "cpu ms" "max RSS KB" exit
+printf '%-12s %-17s %12s %12s %12s %13s %5s\n' ------------ ----------------- ------------ ------------ ------------ ------------- -----
 for key in "${ROWS[@]}"; do
-    printf '%-12s %-14s %12s %12s %13s %5s\n' "${key%%|*}" "${key#*|}" \
-        "$(ms "${MED[$key]}")" "$(ms "${MIN[$key]}")" "${RSS[$key]}" "${RC[$key]}"
+    printf '%-12s %-17s %12s %12s %12s %13s %5s\n' "${key%%|*}" "${key#*|}" \
+        "$(ms "${MED[$key]}")" "$(ms "${MIN[$key]}")" "$(ms "${CPUMED[$key]:-0}")" "${RSS[$key]}" "${RC[$key]}"
 done
+echo "(\"@1\": the same run pinned to one core; cpu: user and system time over all threads)"
 echo
 
 if [ -z "$ZARN" ]; then
@@ -700,6 +757,20 @@ if has "big-identical|zarn" && [ -n "${BIG_BYTES:-}" ]; then
             "flat     $(flat "$grow" "${RSS[$c|zarn]}" "big-$c|zarn" "$c|zarn") (${RSS[big-$c|zarn]} vs ${RSS[$c|zarn]} KB)"
     done
 fi
+rline "10. small: zarn / cmp on two 2-line files" "small|zarn" "small|cmp" "<= 1.00" 1 le
+if [ -n "$PIN" ]; then
+    echo
+    echo "the same runs pinned to one core (@1), paired round by round:"
+    for key in "${ROWS[@]}"; do
+        [[ "${key#*|}" == zarn* ]] && [[ "$key" != *" @1" ]] && has "$key @1" || continue
+        cline "11. ${key%%|*}: ${key#*|} cpu / cpu @1" "$key" "$key @1" "<= 1.30" 1.3 le
+        if [ "$LOADED" = 1 ]; then
+            rline "12. ${key%%|*}: ${key#*|} / @1, loaded" "$key" "$key @1" "<= 1.05" 1.05 le
+        else
+            rline "    ${key%%|*}: ${key#*|} / @1" "$key" "$key @1" ""
+        fi
+    done
+fi
 echo
 # The peak RSS target covers the cases at full size; quietness (/Q) changes
 # only what is printed.
@@ -754,7 +825,13 @@ done
 report | tee "$TMPD/report"
 status=$?
 # A target that failed, or that could not be judged because zarn failed,
-# fails the run; "not measured at this size" does not.
+# fails the run; "not measured at this size" does not. With --quick, which
+# checks that the benchmark works, only a case that did not run does.
+if [ "$QUICK" = 1 ]; then
+    if grep -qE '(n/a \(zarn exited|^note: zarn exited)' "$TMPD/report"; then status=1; fi
+    [ "$status" = 0 ] && echo "(--quick: every case ran; the verdicts above do not set the exit status)"
+    exit "$status"
+fi
 if grep -qE '(FAIL|n/a)' "$TMPD/report"; then status=1; fi
 if [ "$REPORT_ONLY" = 1 ]; then
     [ "$status" = 0 ] || echo "(targets not met; exit 0 with --report-only)"
