@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""Group compares of a real tree give the same reports with read-ahead as
+"""Group compares of a real tree give the same reports with the work ahead as
 without it, cold and warm.
 
 The tree has a few hundred pairs: equal, changed, one-sided, files longer than
-a reader's block, empty files, a link, a FIFO and a subtree. Each run of a
+a reader's block, empty files, a link, a FIFO and a subtree; beside it a
+folder of 3,000 small files, compared with itself (each path told twice, one
+after the other), and a compare whose two specs find the same files. Each run of a
 table of options is made three times: on one core (the pool follows the
 machine, so no reader starts: the reference), on every core after the tree
 was evicted from the page cache (the readers open and read files that are on
@@ -28,7 +30,11 @@ RUNS = [["/S", "/Q3", "a", "b"],
         ["/S", "a", "b"],
         ["/S", "/2", "/C3", "/Q1", "/D", "a", "b"],
         ["/S", "/U", "/B", "/A2", "a\\*.txt", "*.log", "b"],
-        ["/S", "/R", "/Q2", "a", "b"]]
+        ["/S", "/R", "/Q2", "a", "b"],
+        ["/S", "/Q3", "a", "a"],
+        ["/S", "/Q3", "a\\*.txt", "*.txt", "b"],
+        ["/Q3", "c", "c"],
+        ["/Q1", "c\\f1*", "*", "c"]]
 
 
 def write(path, data):
@@ -64,6 +70,8 @@ def make_tree(root):
     os.symlink("empty.txt", os.path.join(root, "a", "link.txt"))
     os.symlink("empty.txt", os.path.join(root, "b", "link.txt"))
     os.mkfifo(os.path.join(root, "a", "pipe.txt"))
+    for k in range(3000):
+        write(os.path.join(root, "c", f"f{k:04d}"), f"file {k % 7}\n".encode())
 
 
 def evict(root):
