@@ -97,6 +97,11 @@ void qel_debugclose();
 /// The banner: with no stream, once per run on standard error (not at /Q1 to
 /// /Q3); with a stream, into that stream unconditionally.
 void qel_banner(FILE* stream);
+/// A warning of `level` held for the banner's attempt on standard error, at
+/// whichever point that comes (the run's own place, the help text, the first
+/// failure), and given right after it, before anything else of the run,
+/// whether the banner was shown or not. The text is copied.
+void qel_warnafterbanner(int level, const char* text);
 
 /// Formatted text to `out`. When `out` is standard error, standard output is
 /// flushed first, so that lines of both streams keep the order in which the

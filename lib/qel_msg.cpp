@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "dos/dos_streams.h"
 #include "qel.h"
@@ -21,6 +23,8 @@ bool reportLost = false;  // the write error is being reported
 // it, since the failure is what the user has to learn.
 bool failing = false;
 void (*exitHandler)(int) = nullptr;
+// Warnings held for the banner's attempt on standard error, with their levels.
+std::vector<std::pair<int, std::string>> afterBanner;
 
 // Before anything goes to standard error, what standard output holds goes out,
 // so that lines of both streams keep the order in which they were written. Only
@@ -85,6 +89,16 @@ QEL_PRINTF(1, 0) void writeWarning(const char* fmt, va_list ap) {
   wroteTo(stderr);
 }
 
+void writeBanner(FILE* stream) {
+  const int n = static_cast<int>(std::strlen(progName));
+  const int v = static_cast<int>(std::strlen(progVersion));
+  const int k = static_cast<int>(std::strlen(copyrightLine));
+  const int w = 76 - n - v;
+  const bool fits = k < w;
+  qel_fprintf(stream, "%s%d %s%c%*s\n", progName, 16, progVersion, fits ? ' ' : '\n',
+              fits ? w - 1 : 79, copyrightLine);
+}
+
 // A warning shown, or recorded in the debug log as suppressed.
 QEL_PRINTF(2, 0) void vwarn(int level, const char* fmt, va_list ap) {
   if (level < quietLevel) {
@@ -116,6 +130,7 @@ void qel_resetrun() {
   reportLost = false;
   failing = false;
   quietLevel = 0;
+  afterBanner.clear();
 }
 
 void qel_vfprintf(FILE* out, const char* fmt, va_list ap) {
@@ -136,20 +151,20 @@ void qel_fputs(const char* text, FILE* out) {
 }
 
 void qel_banner(FILE* stream) {
-  if (stream == nullptr) {
-    if (bannerShown) return;
-    bannerShown = true;
-    if (quietLevel != 0) return;
-    stream = stderr;
+  if (stream != nullptr) {
+    writeBanner(stream);
+    return;
   }
-  const int n = static_cast<int>(std::strlen(progName));
-  const int v = static_cast<int>(std::strlen(progVersion));
-  const int k = static_cast<int>(std::strlen(copyrightLine));
-  const int w = 76 - n - v;
-  const bool fits = k < w;
-  qel_fprintf(stream, "%s%d %s%c%*s\n", progName, 16, progVersion, fits ? ' ' : '\n',
-              fits ? w - 1 : 79, copyrightLine);
+  if (bannerShown) return;
+  bannerShown = true;
+  if (quietLevel == 0) writeBanner(stderr);
+  // What the run must say before anything else follows the banner's place,
+  // whether the quietness level let the banner through or not.
+  for (const auto& held : afterBanner) qel_warn(held.first, "%s", held.second.c_str());
+  afterBanner.clear();
 }
+
+void qel_warnafterbanner(int level, const char* text) { afterBanner.emplace_back(level, text); }
 
 void qel_checkoutput() {
   if (reportLost || failing || !std::ferror(stdout)) return;

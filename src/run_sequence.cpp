@@ -7,6 +7,7 @@
 #include <cstring>
 #include <exception>
 #include <new>
+#include <string>
 
 #include "dos/dos.h"
 #include "dos/dos_streams.h"
@@ -66,18 +67,21 @@ bool endsOptions(const char* arg) { return std::strcmp(arg, "--") == 0; }
 
 // On a POSIX host an absolute path begins with "/" as an option does, and is
 // read as options: where one names a file or directory that exists, the user
-// most likely meant it as a file spec, and is told how to give one. Level 3,
-// so that every quietness level shows it: the options read may be none that
-// the user wanted.
+// most likely meant it as a file spec, and is told how to give one, right
+// after the banner, also when the options then fail. Level 3, so that every
+// quietness level shows it: the options read may be none that the user
+// wanted. A token of separators alone ("/", "//") holds no option and changes
+// nothing, so it is no path read as options.
 void warnPathOptions(int argc, char** argv) {
   for (int i = 1; i < argc && !endsOptions(argv[i]); ++i) {
-    if (argv[i][0] != '/') continue;
-    const int type = dos::optionpathtype(argv[i]);
-    if (type != 0)
-      qel_warn(3,
-               "%s was read as options, but names an existing %s: file specs that begin "
-               "with \"/\" go after --",
-               argv[i], type < 0 ? "directory" : "file");
+    const char* arg = argv[i];
+    if (arg[0] != '/' || std::strspn(arg, "-/") == std::strlen(arg)) continue;
+    const int type = dos::optionpathtype(arg);
+    if (type == 0) continue;
+    const std::string text = std::string(arg) + " was read as options, but names an existing " +
+                             (type < 0 ? "directory" : "file") +
+                             ": file specs that begin with \"/\" go after --";
+    qel_warnafterbanner(3, text.c_str());
   }
 }
 
@@ -86,6 +90,7 @@ int run(int argc, char** argv, const BuildIdentity& identity) {
   // Answered before QEL_ZARN is read: what a packaging tool asks must not
   // depend on the options of the user who runs it.
   if (isToolQuery(argc, argv)) return answerToolQuery(argv[1], identity);
+  warnPathOptions(argc, argv);
   setDefaultOptions();
   qel_envoptions(parseOption);
   bool optionsEnded = false;
@@ -99,7 +104,6 @@ int run(int argc, char** argv, const BuildIdentity& identity) {
   reconcileOptions();
   analyzeFilespecs(op.subdirs);
   qel_banner(nullptr);
-  warnPathOptions(argc, argv);
   if (op.debug) {
     reportOptions();
     logFilespecs();

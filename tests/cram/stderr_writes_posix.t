@@ -25,12 +25,12 @@ first, the rest of the report before the blank line and the final warning
 
 Warnings of the options, before the banner and after it: each in one write.
 
-  $ writes /T /R /B / one one
+  $ writes /T /R /bin/sh one one
   zarn warning: The /T option no longer exists; use the /B option.\n
   zarn warning: The /R (binary) option is set; therefore /B is ignored.\n
   zarn16 1.00                                 Copyright (c) 2026 The zarn authors\n
-  zarn warning: / was read as options, but names an existing directory: file specs that begin with "/" go after --\n
-  \n** comparing (1) one and (2) one\n\n** Time: 0.0 s    Blocks in file 1: 1   file 2: 1\n** The files are identical.\n
+  zarn warning: /bin/sh was read as options, but names an existing file: file specs that begin with "/" go after --\n
+  \n** comparing (1) one and (2) one\n\n** Time: 0.0 s    Blocks in file 1: 1   file 2: 1\n** The files are effectively identical for the options chosen.\n
 
 A warning longer than a kilobyte, here for a path of 1,260 characters, is one
 write all the same.
