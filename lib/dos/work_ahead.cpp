@@ -48,6 +48,10 @@ enum class Stage : unsigned char {
 constexpr int kLookFor = 8;
 // Files a thread takes at a time: a batch costs the lock once.
 constexpr std::size_t kBatch = 4;
+// The threads wait for the disk once this many batches, and one in
+// kWaitedShare, had a thread give up its core while it opened and read.
+constexpr std::uint64_t kWaitedBatches = 8;
+constexpr std::uint64_t kWaitedShare = 4;
 // How long the comparison looks again at a file a thread is on before it
 // opens the file itself: about what the opening and reading of a small file
 // from memory takes, and far less than a sleep and a wake.
@@ -102,6 +106,8 @@ struct WorkAhead::State {
   bool stopping = false;
   bool stopped = false;
   std::size_t wakes = 0;
+  /// Batches the threads opened, and those in which a thread waited.
+  std::atomic<std::uint64_t> batches{0}, batchesWaited{0};
   static State* runningList;
   State* nextRunning = nullptr;  ///< the list of those that run, for endrun
   bool listed = false;
@@ -116,6 +122,12 @@ struct WorkAhead::State {
     return l > f ? static_cast<std::size_t>(l - f) : 0;
   }
   unsigned awake() const { return static_cast<unsigned>(threads.size()) - sleeping + woken; }
+  /// A good share of the batches had a thread wait for the disk.
+  bool fromDisk() const {
+    const std::uint64_t waited = batchesWaited.load(std::memory_order_relaxed);
+    return waited >= kWaitedBatches &&
+           waited * kWaitedShare >= batches.load(std::memory_order_relaxed);
+  }
   static bool move(Hint& h, Stage from, Stage to) { return h.stage.compare_exchange_strong(from, to); }
 
   bool prepare();
@@ -123,7 +135,9 @@ struct WorkAhead::State {
   void wakeFor(std::size_t wanted, bool mayStart);
   void wakeForFiles(bool mayStart);
   void run();
-  std::size_t claim(std::uint64_t* seqs);
+  std::size_t claim(std::uint64_t* seqs, std::size_t most = kBatch);
+  bool openOne(std::uint64_t seq);
+  bool helpOne();
   void openBatch(const std::uint64_t* seqs, std::size_t n, std::unique_lock<std::mutex>& hold);
   bool readFirst(const std::string& path, unsigned char* buf, Hint& into);
   void finish(Hint& h, bool ok);
@@ -213,17 +227,22 @@ void WorkAhead::State::wakeFor(std::size_t wanted, bool mayStart) {
   }
 }
 
-// A thread for each kPerThread files waiting; one for fewer only while the
-// threads are less than that far ahead of the comparison, which would soon
-// open them itself. Thread by thread, a wake buys a batch of work. The lock
+// A thread for each kPerThread files waiting (kPerThreadFromDisk once the
+// threads are seen to wait for the disk, where a thread mostly waits and
+// more requests at once serve it better); one for fewer, but a batch at
+// least, only while the threads are less than that far ahead of the
+// comparison, which would soon open them itself. A wake buys a batch of work. The lock
 // is taken only when a thread is to be woken or started: a thread about to
 // sleep counts itself sleeping before it looks for work a last time, so that
 // either it finds the work or this sees it sleep.
 void WorkAhead::State::wakeForFiles(bool mayStart) {
   const std::size_t waitingFiles = claimable();
   if (waitingFiles == 0) return;
-  std::size_t wanted = waitingFiles / kPerThread;
-  if (wanted == 0 && firstUnbegun() - head.load() < kLeftToComparison + kPerThread) wanted = 1;
+  const std::size_t per = fromDisk() ? kPerThreadFromDisk : kPerThread;
+  std::size_t wanted = waitingFiles / per;
+  if (wanted == 0 && waitingFiles >= kBatch &&
+      firstUnbegun() - head.load() < kLeftToComparison + per)
+    wanted = 1;
   if (std::min<std::size_t>(wanted, most) <= awake()) return;
   std::lock_guard<std::mutex> hold(lock);
   wakeFor(wanted, mayStart);
@@ -252,13 +271,13 @@ void WorkAhead::State::run() {
   }
 }
 
-// Takes up to kBatch files no thread has begun, in their order. Under the lock.
-std::size_t WorkAhead::State::claim(std::uint64_t* seqs) {
+// Takes up to `most` files no thread has begun, in their order. Under the lock.
+std::size_t WorkAhead::State::claim(std::uint64_t* seqs, std::size_t most) {
   if (!hints) return 0;
   std::uint64_t n = firstUnbegun();
   const std::uint64_t l = limit();
   std::size_t count = 0;
-  for (; n < l && count < kBatch; ++n)
+  for (; n < l && count < most; ++n)
     if (move(at(n), Stage::queued, Stage::claimed)) seqs[count++] = n;
   next.store(n);
   return count;
@@ -271,19 +290,40 @@ void WorkAhead::State::openBatch(const std::uint64_t* seqs, std::size_t n,
                                  std::unique_lock<std::mutex>& hold) {
   ++busy;
   hold.unlock();
-  for (std::size_t k = 0; k < n; ++k) {
-    Hint& h = at(seqs[k]);
-    if (!move(h, Stage::claimed, Stage::reading)) continue;  // the comparison took it
-    Hint got;
-    const bool ok = readFirst(h.path, bufferOf(seqs[k]), got);
-    h.file = got.file;
-    h.have = got.have;
-    h.whole = got.whole;
-    finish(h, ok);
-  }
+  const long waits = waitsOfThread();
+  for (std::size_t k = 0; k < n; ++k) openOne(seqs[k]);
+  ++batches;
+  if (waitsOfThread() != waits) ++batchesWaited;
   hold.lock();
   --busy;
   if (busy == 0) done.notify_all();  // for settle()
+}
+
+// Opens a file taken and reads its first block; false when the comparison
+// took it back first.
+bool WorkAhead::State::openOne(std::uint64_t seq) {
+  Hint& h = at(seq);
+  if (!move(h, Stage::claimed, Stage::reading)) return false;
+  Hint got;
+  const bool ok = readFirst(h.path, bufferOf(seq), got);
+  h.file = got.file;
+  h.have = got.have;
+  h.whole = got.whole;
+  finish(h, ok);
+  return true;
+}
+
+// While the comparison waits for a thread, it opens ahead a file that no
+// thread has begun, as a thread would: work done rather than time spent
+// looking. Never waits for the lock.
+bool WorkAhead::State::helpOne() {
+  std::uint64_t seq = 0;
+  {
+    std::unique_lock<std::mutex> hold(lock, std::try_to_lock);
+    if (!hold.owns_lock() || claim(&seq, 1) == 0) return false;
+  }
+  openOne(seq);
+  return true;
 }
 
 // The file is ready or failed, or the comparison gave it up meanwhile: then
@@ -326,13 +366,18 @@ bool WorkAhead::State::readFirst(const std::string& path, unsigned char* buf, Hi
   return true;
 }
 
-// Waits a moment for the thread that has begun the file; false when it is
-// still on it then. The comparison never sleeps for a thread: on a busy
+// Waits for the thread that has begun the file, opening ahead meanwhile
+// files that no thread has begun, and a moment more; false when the thread
+// is still on it then. The comparison never sleeps for a thread: on a busy
 // machine the thread may have lost its core for a while.
 bool WorkAhead::State::awaitThread(Hint& h) {
   if (h.stage.load() != Stage::reading) return true;
-  const auto until = std::chrono::steady_clock::now() + kMoment;
+  auto until = std::chrono::steady_clock::now() + kMoment;
   for (unsigned looks = 0; h.stage.load() == Stage::reading; ++looks) {
+    if (helpOne()) {
+      until = std::chrono::steady_clock::now() + kMoment;
+      continue;
+    }
     pause();
     if (looks % 32 == 31 && std::chrono::steady_clock::now() >= until) return false;
   }

@@ -46,8 +46,13 @@ class WorkAhead {
   /// Files told and not yet taken that it keeps; more are not opened ahead.
   static constexpr std::size_t kHints = 1024;
   /// Files waiting for each awake thread before another is woken: a wake costs
-  /// about as much as opening and reading a few small files.
-  static constexpr std::size_t kPerThread = 16;
+  /// about as much as opening and reading a few small files, and threads
+  /// that open files from memory at once contend in the kernel for more CPU
+  /// time than they save beyond two.
+  static constexpr std::size_t kPerThread = 32;
+  /// The same once the threads are seen to wait for the disk, where more of
+  /// them keep more requests in flight for it.
+  static constexpr std::size_t kPerThreadFromDisk = 4;
   /// The files just past the oldest one not done with are left to the
   /// comparison: where it is about to open them (at the start of a folder),
   /// it is there before a thread would be.

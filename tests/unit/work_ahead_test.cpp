@@ -286,30 +286,66 @@ bool eventually(const std::function<bool()>& done) {
 }
 
 TEST_F(WorkAheadTest, WakesAThreadOnlyForABatchOfWork) {
-  // Work told wakes the sleeping threads by itself, at most one for each
-  // kPerThread files, and a thread with no work sleeps: with nothing told, no
-  // wake comes at all.
+  // Work told wakes a sleeping thread by itself, a wake buys a batch of
+  // files, not one, and a thread with no work sleeps: with nothing told, no
+  // wake comes. A file is handed over once at most; what no thread reached
+  // before the comparison is its own.
   files(64);
   WorkAhead ahead(fake, 4);
-  const std::size_t lead = WorkAhead::kLeftToComparison;
+  const int lead = static_cast<int>(WorkAhead::kLeftToComparison);
   for (std::size_t round = 1; round <= 8; ++round) {
     for (int k = 0; k < 64; ++k) ahead.willOpen(nameOf(k));
-    ASSERT_TRUE(eventually([&] {
-      for (std::size_t k = lead; k < 64; ++k)
-        if (fake.timesOpened(nameOf(static_cast<int>(k))) != round) return false;
-      return ahead.idle();
-    })) << "round " << round << ": the threads did not open the files told";
+    ASSERT_TRUE(eventually([&] { return fake.timesOpened(nameOf(lead)) == round && ahead.idle(); }))
+        << "round " << round << ": no thread was woken for the files told";
+    std::size_t handed = 0;
     for (int k = 0; k < 64; ++k) {
       bool taken = false;
       takeAll(ahead, nameOf(k), taken);
-      EXPECT_EQ(taken, k >= static_cast<int>(lead)) << round << " " << k;
+      handed += taken ? 1 : 0;
+      EXPECT_LE(fake.timesOpened(nameOf(k)), round) << round << " " << k;
+      if (k < lead) {
+        EXPECT_FALSE(taken) << round << " " << k;
+      }
     }
+    EXPECT_GE(handed, 1u) << round;
   }
+  // A wake for every file would be 56 a round; each wake comes for a batch
+  // of four files at least.
   const std::size_t wakes = ahead.wakes();
-  EXPECT_LE(wakes, 8 * (64 / WorkAhead::kPerThread));
+  EXPECT_LE(wakes, 8u * 56u / 4u);
   EXPECT_LE(ahead.threadsStarted(), 4u);
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
   EXPECT_EQ(ahead.wakes(), wakes);
+}
+
+TEST_F(WorkAheadTest, StartsMoreThreadsWhereTheyWaitForTheDisk) {
+  // Threads that open files from memory are two at most, for they contend
+  // for more CPU time than they save; threads that wait for the disk (reads
+  // of 2 ms, as the fake's cold reads are) keep more requests in flight.
+  for (const bool cold : {false, true}) {
+    fake.remove("d");
+    fake.dir("d");
+    fake.cold = cold;
+    for (int k = 0; k < 128; ++k) fake.file(nameOf(k), textOf(k));
+    WorkAhead ahead(fake, 6);
+    for (int k = 0; k < 64; ++k) ahead.willOpen(nameOf(k));
+    // The fake counts the opens of both passes.
+    const std::size_t times = cold ? 2 : 1;
+    ASSERT_TRUE(eventually([&] {
+      for (int k = static_cast<int>(WorkAhead::kLeftToComparison); k < 64; ++k)
+        if (fake.timesOpened(nameOf(k)) != times) return false;
+      return ahead.idle();
+    }));
+    for (int k = 0; k < 64; ++k) {
+      bool taken = false;
+      takeAll(ahead, nameOf(k), taken);
+    }
+    for (int k = 64; k < 128; ++k) ahead.willOpen(nameOf(k));
+    if (cold)
+      EXPECT_GT(ahead.threadsStarted(), 2u);
+    else
+      EXPECT_LE(ahead.threadsStarted(), 2u);
+  }
 }
 
 }  // namespace
