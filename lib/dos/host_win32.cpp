@@ -7,6 +7,15 @@
 // Compared files are read through handles, byte for byte; standard output keeps
 // the run-time's text mode, so the report has CRLF line ends like every console
 // program's.
+//
+// What the rules hand over names entries as listings showed them, and is
+// reached by the "\\?\" form, which Windows takes as it is spelt: a name that
+// ends in "." or " ", one such as aux.c that Windows would read as a device, and
+// a case variant in a case-sensitive folder are the entries they name and no
+// other. Only a name typed for a compare of one pair, which is opened as a
+// stream, and what the rules ask about it (a stream or not), is read as
+// Windows programs read what is typed: "one.txt." is one.txt, "nul" the null
+// device.
 #include "dos/dos_host.h"
 #include "dos/dos_pattern.h"
 #include "dos/win32_console.h"
@@ -125,6 +134,73 @@ void toDosForm(std::wstring& full) {
     full[0] = static_cast<wchar_t>(full[0] - L'a' + L'A');
 }
 
+// The absolute form of `path` with each component as it is spelt: the part
+// before the first component (a drive, its current directory, a root, a
+// server's share) as Windows resolves it, "." and ".." resolved, and nothing
+// trimmed or read as a device. A path in the "\\?\" or device namespace is
+// taken as it is.
+bool exactAbsolute(const std::wstring& path, std::wstring& full) {
+  if (startsWith(path, L"\\\\?\\") || startsWith(path, L"\\\\.\\")) {
+    full = path;
+    return true;
+  }
+  std::size_t base = rootLength(path);
+  if (base == 0 && !path.empty() && isSep(path[0])) base = 1;  // the current drive's root
+  if (!absoluteW(base == 0 ? std::wstring(L".") : path.substr(0, base), full)) return false;
+  const std::size_t root = rootLength(full);
+  for (std::size_t at = base; at < path.size();) {
+    const std::size_t end = skipComponent(path, at);
+    const std::wstring_view part = std::wstring_view(path).substr(at, end - at);
+    at = end + 1;
+    if (part.empty() || part == L".") continue;
+    if (part == L"..") {
+      std::size_t cut = trimmedLength(full);
+      while (cut > root && !isSep(full[cut - 1])) --cut;
+      full.resize(std::max(cut, root));
+      continue;
+    }
+    if (!isSep(full.back())) full += L'\\';
+    full.append(part);
+  }
+  full.resize(trimmedLength(full));
+  return true;
+}
+
+// The "\\?\" spelling of the absolute path `full`, which Windows neither
+// trims nor limits in length.
+void verbatim(const std::wstring& full, std::wstring& api) {
+  if (startsWith(full, L"\\\\?\\") || startsWith(full, L"\\\\.\\"))
+    api = full;
+  else if (full.size() >= 2 && isSep(full[0]) && isSep(full[1]))
+    api.assign(L"\\\\?\\UNC\\").append(full, 2, std::wstring::npos);
+  else
+    api.assign(L"\\\\?\\").append(full);
+}
+
+// The entry that a typed `path` names in its folder when Windows reads its last
+// component as a device (aux.c, com1.txt, nul.txt): the folder as Windows
+// resolves it, and the name without the dots and blanks that Windows drops at
+// its end. False when no such name is left.
+bool typedEntry(const std::wstring& path, std::wstring& full) {
+  std::size_t cut = path.size();
+  while (cut > 0 && !isSep(path[cut - 1]) && !(cut == 2 && path[1] == L':')) --cut;
+  std::size_t end = path.size();
+  while (end > cut && (path[end - 1] == L'.' || path[end - 1] == L' ')) --end;
+  if (end == cut || !absoluteW(cut == 0 ? std::wstring(L".") : path.substr(0, cut), full))
+    return false;
+  if (!isSep(full.back())) full += L'\\';
+  full.append(path, cut, end - cut);
+  return true;
+}
+
+// The last component of the absolute path `full`.
+std::wstring_view lastComponent(const std::wstring& full) {
+  const std::size_t end = trimmedLength(full);
+  std::size_t start = end;
+  while (start > rootLength(full) && !isSep(full[start - 1])) --start;
+  return std::wstring_view(full).substr(start, end - start);
+}
+
 Outcome outcomeOf(DWORD error) {
   switch (error) {
     case ERROR_FILE_NOT_FOUND:
@@ -184,6 +260,29 @@ struct FindHandle {
   ~FindHandle() { ::FindClose(h); }
 };
 
+// False when the entry that Windows finds for the API spelling `api` is named
+// like `last` but for case: in a folder that holds case variants, which of
+// them a typed name means is for the rules to say, not for the system's own
+// case match. (A short alias, or a name the system cannot find, is left to the
+// open.)
+bool notAnotherCase(const std::wstring& api, std::wstring_view last) {
+  WIN32_FIND_DATAW data;
+  const HANDLE h =
+      ::FindFirstFileExW(api.c_str(), FindExInfoBasic, &data, FindExSearchNameMatch, nullptr, 0);
+  if (h == INVALID_HANDLE_VALUE) return true;
+  const FindHandle search{h};
+  // A folder that tells case apart may hold several entries of the name.
+  bool variant = false;
+  do {
+    const std::wstring_view found(data.cFileName);
+    if (found == last) return true;
+    variant =
+        variant || ::CompareStringOrdinal(found.data(), static_cast<int>(found.size()), last.data(),
+                                          static_cast<int>(last.size()), TRUE) == CSTR_EQUAL;
+  } while (::FindNextFileW(h, &data) != 0);
+  return !variant;
+}
+
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
 // Opens an entry to ask about it (links followed); a directory opens too.
@@ -211,6 +310,29 @@ bool finalPath(HANDLE h, std::wstring& out) {
     }
     need = got;
   }
+}
+
+// The status of the entry that the API spelling `api` names (links followed).
+HostStatus statusAt(const std::wstring& api) {
+  HostStatus st;
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  if (::GetFileAttributesExW(api.c_str(), GetFileExInfoStandard, &data) == 0) return st;
+  st = statusOf(data.dwFileAttributes, data.ftLastWriteTime);
+  if ((data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) return st;
+  // A link: what it leads to counts, except that the entry itself is what
+  // is hidden or not. A dangling link is as if absent.
+  const Handle target(openToQuery(api));
+  BY_HANDLE_FILE_INFORMATION info;
+  if (!target.valid()) return HostStatus{};
+  if (::GetFileType(target.h) != FILE_TYPE_DISK) {
+    st.kind = Kind::other;
+    return st;
+  }
+  if (::GetFileInformationByHandle(target.h, &info) == 0) return HostStatus{};
+  const bool hidden = st.hidden;
+  st = statusOf(info.dwFileAttributes, info.ftLastWriteTime);
+  st.hidden = hidden;
+  return st;
 }
 
 long long counterFrequency() {
@@ -248,31 +370,14 @@ class Win32Host final : public Host {
 
   HostStatus status(const std::string& path) override {
     HostStatus st;
-    if (!apiPath(path, 0)) return st;
-    // A device (NUL, CON, a named pipe) has no attributes to ask for; Windows
-    // resolves its name to the device namespace.
+    if (!exactPath(path)) return st;
+    // A name of the device namespace (a named pipe) has no attributes to ask for.
     if (isDevicePath(full_)) {
       st.kind = Kind::other;
       return st;
     }
-    WIN32_FILE_ATTRIBUTE_DATA data;
-    if (::GetFileAttributesExW(api_.c_str(), GetFileExInfoStandard, &data) == 0) return st;
-    st = statusOf(data.dwFileAttributes, data.ftLastWriteTime);
-    if ((data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) return st;
-    // A link: what it leads to counts, except that the entry itself is what
-    // is hidden or not. A dangling link is as if absent.
-    const Handle target(openToQuery(api_));
-    BY_HANDLE_FILE_INFORMATION info;
-    if (!target.valid()) return HostStatus{};
-    if (::GetFileType(target.h) != FILE_TYPE_DISK) {
-      st.kind = Kind::other;
-      return st;
-    }
-    if (::GetFileInformationByHandle(target.h, &info) == 0) return HostStatus{};
-    const bool hidden = st.hidden;
-    st = statusOf(info.dwFileAttributes, info.ftLastWriteTime);
-    st.hidden = hidden;
-    return st;
+    st = statusAt(api_);
+    return st.kind != Kind::absent ? st : typedStatus(path);
   }
 
   // No Windows name holds a backslash: the entry's path names it.
@@ -282,7 +387,7 @@ class Win32Host final : public Host {
   }
 
   bool ownName(const std::string& dir, std::string& name) override {
-    if (!apiPath(dir, 0)) return false;
+    if (!exactPath(dir)) return false;
     const Handle h(openToQuery(api_));
     BY_HANDLE_FILE_INFORMATION info;
     if (!h.valid() || !directoryInfo(h.h, info)) return false;
@@ -298,7 +403,7 @@ class Win32Host final : public Host {
   }
 
   bool dirId(const std::string& dir, DirId& id) override {
-    if (!apiPath(dir, 0)) return false;
+    if (!exactPath(dir)) return false;
     const Handle h(openToQuery(api_));
     BY_HANDLE_FILE_INFORMATION info;
     if (!h.valid() || !directoryInfo(h.h, info)) return false;
@@ -309,11 +414,20 @@ class Win32Host final : public Host {
 
   Outcome openFile(const std::string& path, OpenMode mode, OpenFile& file) override {
     file = OpenFile{};
-    if (!apiPath(path, 0)) return Outcome::absent;
+    // A stream is a name typed for a compare of one pair; any other open is of
+    // an entry that a listing showed.
+    const bool typed = mode == OpenMode::stream;
+    if (!(typed ? typedPath(path) : exactPath(path))) return Outcome::absent;
+    if (typed && !isDevicePath(api_) && !notAnotherCase(api_, lastComponent(full_)))
+      return Outcome::absent;
     // Backup semantics let a directory open too, so that its kind is told on
-    // the handle like any other.
-    HANDLE h = ::CreateFileW(api_.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
-                             FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    // the handle like any other. POSIX semantics match the name's case
+    // exactly where the system lets them (under wine, in a case-sensitive
+    // folder): a typed name of another case is then looked up by the rules.
+    const DWORD flags = FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_SEQUENTIAL_SCAN |
+                        (isDevicePath(api_) ? 0 : FILE_FLAG_POSIX_SEMANTICS);
+    HANDLE h = ::CreateFileW(api_.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING, flags,
+                             nullptr);
     if (h == INVALID_HANDLE_VALUE) return openFailure(::GetLastError());
     Handle opened(h);
     const DWORD type = ::GetFileType(h);
@@ -391,6 +505,52 @@ class Win32Host final : public Host {
     return true;
   }
 
+  // The spelling of `dos` for the API in api_, its absolute form in full_,
+  // each component as it is spelt (see exactAbsolute).
+  bool exactPath(const std::string& dos) {
+    if (!dosToWide(dos) || !exactAbsolute(wide_, full_)) return false;
+    verbatim(full_, api_);
+    return true;
+  }
+
+  // The same for a name typed for a compare of one pair, read as Windows reads
+  // it: trailing dots and blanks dropped, a device name the device, unless the
+  // folder holds an entry of that name, which is meant then.
+  bool typedPath(const std::string& dos) {
+    if (!dosToWide(dos) || !absoluteW(wide_, full_)) return false;
+    if (!isDevicePath(full_)) {
+      verbatim(full_, api_);
+      return true;
+    }
+    if (!startsWith(wide_, L"\\\\.\\") && typedEntry(wide_, work_)) {
+      verbatim(work_, api_);
+      if (::GetFileAttributesW(api_.c_str()) != INVALID_FILE_ATTRIBUTES) {
+        full_ = work_;
+        return true;
+      }
+    }
+    api_ = wide_;
+    return true;
+  }
+
+  // A name that no entry has as it is spelt may still be one that Windows
+  // reads as another file when it is typed: "one.txt." as one.txt, "nul" as
+  // the null device. It is no entry that a search could deliver, but a compare
+  // of one pair opens it as typed: other, with the time of what it opens. (A
+  // folder so reached is none: folders are found by the rules alone.)
+  HostStatus typedStatus(const std::string& path) {
+    HostStatus st;
+    if (!dosToWide(path) || !absoluteW(wide_, work_)) return st;
+    if (work_.compare(0, trimmedLength(work_), full_, 0, trimmedLength(full_)) == 0) return st;
+    if (!isDevicePath(work_)) {
+      verbatim(work_, api_);
+      st = statusAt(api_);
+      if (st.kind != Kind::regular) return HostStatus{};
+    }
+    st.kind = Kind::other;
+    return st;
+  }
+
   // The spelling of `dos` for the API in api_, its absolute form in full_. A
   // path that stays within the classic limit (with `extra` characters that the
   // caller appends) goes as given, so that Windows reads it as it reads any
@@ -410,10 +570,9 @@ class Win32Host final : public Host {
   }
 
   Outcome listInto(const std::string& dir, std::vector<HostEntry>& entries, bool& isRoot) {
-    if (!apiPath(dir, 2)) return Outcome::absent;
-    // "d:*" searches the current directory of drive d, "d:\*" its root.
-    const bool bareDrive = api_.size() == 2 && dos_isbaredrive(dir);
-    if (!bareDrive && !isSep(api_.back())) api_ += L'\\';
+    if (!exactPath(dir)) return Outcome::absent;
+    const std::size_t dirLength = api_.size();
+    if (!isSep(api_.back())) api_ += L'\\';
     api_ += L'*';
     isRoot = isRootPath(full_);
     // The standard level, not the basic one: it brings the short aliases, by
@@ -425,7 +584,7 @@ class Win32Host final : public Host {
       // Nothing at all, not even "." and "..": an empty root, or no directory.
       const DWORD error = ::GetLastError();
       if (error != ERROR_FILE_NOT_FOUND) return outcomeOf(error);
-      api_.pop_back();
+      api_.resize(dirLength);
       const DWORD attrib = ::GetFileAttributesW(api_.c_str());
       if (attrib == INVALID_FILE_ATTRIBUTES) return Outcome::absent;
       return (attrib & FILE_ATTRIBUTE_DIRECTORY) != 0 ? Outcome::ok : Outcome::wrongKind;

@@ -218,3 +218,70 @@ TEST(Win32Attributes, TheHostTellsSystemEntriesHidden) {
 }
 
 }  // namespace
+
+namespace {
+
+// A file made by its "\\?\" path in the current directory, so that its name is
+// kept as it is spelt (a dot or a blank at its end included).
+void exactFile(const std::wstring& name, const char* text) {
+  wchar_t here[MAX_PATH + 1];
+  ::GetCurrentDirectoryW(MAX_PATH + 1, here);
+  const std::wstring path = L"\\\\?\\" + std::wstring(here) + L"\\" + name;
+  const HANDLE h = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+  if (h == INVALID_HANDLE_VALUE) throw std::runtime_error("cannot make a file");
+  DWORD written = 0;
+  ::WriteFile(h, text, static_cast<DWORD>(std::strlen(text)), &written, nullptr);
+  ::CloseHandle(h);
+}
+
+// What the host reads from `path` opened in `mode`; "(absent)" and so on when
+// it does not open.
+std::string contentOf(const char* path, dos::OpenMode mode) {
+  dos::Host& host = dos::nativeHost();
+  dos::OpenFile file;
+  const dos::Outcome outcome = host.openFile(path, mode, file);
+  if (outcome == dos::Outcome::absent) return "(absent)";
+  if (outcome != dos::Outcome::ok) return "(not opened)";
+  std::string text;
+  char buf[64];
+  for (std::int64_t n; (n = host.readFile(file.handle, buf, sizeof buf)) > 0;)
+    text.append(buf, static_cast<std::size_t>(n));
+  host.closeFile(file.handle);
+  return text;
+}
+
+TEST(Win32Names, AnEntryAsListedIsOpenedAsSpeltATypedNameAsWindowsReadsIt) {
+  ScratchDir scratch;
+  exactFile(L"x.", "dot");
+  exactFile(L"x", "plain");
+  exactFile(L"y ", "blank");
+  exactFile(L"aux.c", "aux");
+  exactFile(L"nul.txt", "nul");
+  struct Case {
+    const char* path;
+    dos::OpenMode mode;
+    const char* content;
+  };
+  const dos::OpenMode listed = dos::OpenMode::regularOnly, typed = dos::OpenMode::stream;
+  const Case cases[] = {
+      {"x.", listed, "dot"},    {"x", listed, "plain"},           {"y ", listed, "blank"},
+      {"aux.c", listed, "aux"}, {"nul.txt", listed, "nul"},       {"y", listed, "(absent)"},
+      {".\\x.", listed, "dot"}, {"..\\", listed, "(not opened)"}, {"x.", typed, "plain"},
+      {"x .", typed, "plain"},  {"aux.c", typed, "aux"},          {"nul.txt", typed, "nul"},
+      {"nul", typed, ""},       {"y", typed, "(absent)"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(contentOf(c.path, c.mode), c.content)
+        << c.path << (c.mode == typed ? " typed" : " listed");
+  // Status as the rules ask it: the entry so spelt, or for a typed name that
+  // names none, what Windows opens by it (no entry a search delivers).
+  dos::Host& host = dos::nativeHost();
+  EXPECT_EQ(host.status("x.").kind, dos::Kind::regular);
+  EXPECT_EQ(host.status("y ").kind, dos::Kind::regular);
+  EXPECT_EQ(host.status("x .").kind, dos::Kind::other);
+  EXPECT_EQ(host.status("y").kind, dos::Kind::absent);
+  EXPECT_EQ(host.status("nul").kind, dos::Kind::other);
+  EXPECT_EQ(host.status("z.").kind, dos::Kind::absent);
+}
+
+}  // namespace

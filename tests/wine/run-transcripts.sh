@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the transcripts of tests/cram against the Windows build of zarn under
-# wine; it builds nothing:
+# wine, and those of Windows alone beside this script (tests/wine/*.t); it
+# builds nothing:
 #   tests/wine/run-transcripts.sh build-win/zarn.exe [transcript.t...]
 # Without names every transcript runs, but those listed in posix-only.txt
 # (they depend on POSIX itself), which are skipped.
@@ -18,10 +19,16 @@ export ZARN_EXE=$(realpath "$1") ZARN="$here/zarn-wine.sh" WINEDEBUG=-all
 shift
 transcripts=()
 for name in "$@"; do
-  [ -f "$here/../cram/$name" ] || { echo "$0: no transcript tests/cram/$name" >&2; exit 2; }
-  transcripts+=("$here/../cram/$name")
+  if [ -f "$here/../cram/$name" ]; then
+    transcripts+=("$here/../cram/$name")
+  elif [ -f "$here/$name" ]; then
+    transcripts+=("$here/$name")
+  else
+    echo "$0: no transcript tests/cram/$name or tests/wine/$name" >&2
+    exit 2
+  fi
 done
-[ ${#transcripts[@]} -gt 0 ] || transcripts=("$here"/../cram/*.t)
+[ ${#transcripts[@]} -gt 0 ] || transcripts=("$here"/../cram/*.t "$here"/*.t)
 
 work=$(mktemp -d) || exit 2
 ownPrefix=false
@@ -48,6 +55,7 @@ posixOnly() { grep -q "^$1[[:space:]]" "$here/posix-only.txt"; }
 jobs=${ZARN_WINE_JOBS:-$(nproc)}
 mkdir "$work/cram"
 ran=() skipped=0
+declare -A source
 for t in "${transcripts[@]}"; do
   name=$(basename "$t")
   if posixOnly "$name"; then
@@ -55,6 +63,7 @@ for t in "${transcripts[@]}"; do
     continue
   fi
   ran+=("$name")
+  source[$name]=$t
   cp "$t" "$work/cram/$name"
   while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n; done
   ( "$cram" --shell=/bin/bash --indent=2 "$work/cram/$name" >"$work/$name.out" 2>&1 &&
@@ -77,7 +86,7 @@ for name in "${ran[@]}"; do
     echo "wine: $name failed beside the others; running it again, alone. The first run:"
     cat "$work/$name.out"
   fi
-  cp "$here/../cram/$name" "$work/cram/$name"
+  cp "${source[$name]}" "$work/cram/$name"
   "$cram" --shell=/bin/bash --indent=2 "$work/cram/$name" >"$work/$name.out" 2>&1 &&
     touch "$work/$name.passed"
 done
