@@ -43,14 +43,14 @@ FILE* inOrder(FILE* out) {
   std::exit(exitCode);
 }
 
-// What goes to standard error goes out at once, so that it keeps its place
-// among the report's lines (a run-time may buffer standard error when it is no
-// terminal). A reader of standard error that has gone ends the run as one of
-// the report does, at once and quietly; any other failure to write there is
-// ignored.
-void wroteTo(FILE* out) {
+// A line written to standard error goes out when it ends, so that it keeps its
+// place among the report's lines (a run-time may buffer standard error where
+// it is no terminal). A reader of standard error that has gone ends the run as
+// one of the report does, at once and quietly; any other failure to write
+// there is ignored.
+void wroteTo(FILE* out, bool lineEnds) {
   if (out != stderr) return;
-  std::fflush(stderr);
+  if (lineEnds) std::fflush(stderr);
   if (!std::ferror(stderr)) return;
   std::clearerr(stderr);
   if (!dos::readergone(2)) return;
@@ -86,7 +86,7 @@ QEL_PRINTF(1, 0) void writeWarning(const char* fmt, va_list ap) {
   va_end(again);
   line[length] = '\n';
   std::fwrite(line, 1, length + 1, inOrder(stderr));
-  wroteTo(stderr);
+  wroteTo(stderr, true);
 }
 
 void writeBanner(FILE* stream) {
@@ -97,6 +97,11 @@ void writeBanner(FILE* stream) {
   const bool fits = k < w;
   qel_fprintf(stream, "%s%d %s%c%*s\n", progName, 16, progVersion, fits ? ' ' : '\n',
               fits ? w - 1 : 79, copyrightLine);
+}
+
+bool endsLine(const char* text) {
+  const std::size_t n = std::strlen(text);
+  return n > 0 && text[n - 1] == '\n';
 }
 
 // A warning shown, or recorded in the debug log as suppressed.
@@ -135,7 +140,7 @@ void qel_resetrun() {
 
 void qel_vfprintf(FILE* out, const char* fmt, va_list ap) {
   std::vfprintf(inOrder(out), fmt, ap);
-  wroteTo(out);
+  wroteTo(out, endsLine(fmt));
 }
 
 void qel_fprintf(FILE* out, const char* fmt, ...) {
@@ -147,7 +152,7 @@ void qel_fprintf(FILE* out, const char* fmt, ...) {
 
 void qel_fputs(const char* text, FILE* out) {
   std::fputs(text, inOrder(out));
-  wroteTo(out);
+  wroteTo(out, endsLine(text));
 }
 
 void qel_banner(FILE* stream) {

@@ -16,13 +16,12 @@
 #include <fcntl.h>
 #include <io.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
 
-#include "dos/dos_unicode.h"
+#include "dos/win32_text.h"
 
 namespace dos {
 namespace win32 {
@@ -47,56 +46,23 @@ bool isConsole(HANDLE h) {
 
 HANDLE target() { return onConsole[1] ? consoleOf[1] : consoleOf[2]; }
 
+// The console takes at most this many UTF-16 units in one write.
+constexpr std::size_t kConsoleWrite = 8192;
+
 void show(const wchar_t* text, std::size_t count) {
   while (count > 0) {
     DWORD written = 0;
-    const DWORD n = static_cast<DWORD>(std::min<std::size_t>(count, 8192));
+    const DWORD n = static_cast<DWORD>(consoleCut(text, count, kConsoleWrite));
     if (::WriteConsoleW(target(), text, n, &written, nullptr) == 0 || written == 0) return;
     text += written;
     count -= written;
   }
 }
 
-// Shows the first `n` bytes of the buffer: runs of UTF-8 as such, and a byte
-// that belongs to no UTF-8 sequence in the console's own code page, as the
-// console would have shown it. Each byte gives at most one UTF-16 unit but for
-// a four-byte sequence, which gives two: `wide` is large enough.
+// Shows the first `n` bytes of the buffer (see consoleUnits): `wide` is large
+// enough.
 void showBytes(std::size_t n) {
-  const std::string_view text(bytes, n);
-  std::size_t units = 0, at = 0;
-  char32_t code;
-  while (at < n) {
-    std::size_t end = at;
-    while (end < n) {
-      const std::size_t length = utf8_sequence(text, end, code);
-      if (length == 0) break;
-      end += length;
-    }
-    if (end > at)
-      units += static_cast<std::size_t>(
-          ::MultiByteToWideChar(CP_UTF8, 0, bytes + at, static_cast<int>(end - at), wide + units,
-                                static_cast<int>(kChunk + 4 - units)));
-    if (end < n) {
-      const int one = ::MultiByteToWideChar(ownCodePage, 0, bytes + end, 1, wide + units,
-                                            static_cast<int>(kChunk + 4 - units));
-      units += one > 0 ? static_cast<std::size_t>(one) : 0;
-      ++end;
-    }
-    at = end;
-  }
-  show(wide, units);
-}
-
-// The bytes at the end of the first `n` that begin a UTF-8 sequence whose
-// remaining bytes have not been read yet.
-std::size_t unfinishedTail(std::size_t n) {
-  for (std::size_t back = 1; back <= 3 && back <= n; ++back) {
-    const unsigned char b = static_cast<unsigned char>(bytes[n - back]);
-    if ((b & 0xC0) == 0x80) continue;  // a continuation byte: look further back
-    const std::size_t length = b >= 0xF0 && b <= 0xF4 ? 4 : b >= 0xE0 ? 3 : b >= 0xC2 ? 2 : 1;
-    return length > back && b >= 0xC2 && b <= 0xF4 ? back : 0;
-  }
-  return 0;
+  show(wide, consoleUnits(std::string_view(bytes, n), ownCodePage, wide, kChunk + 4));
 }
 
 DWORD WINAPI pumpText(void*) {
@@ -106,7 +72,7 @@ DWORD WINAPI pumpText(void*) {
     // A zero-byte read is no end; the end is the failure once every writer is gone.
     if (::ReadFile(pipeRead, bytes + held, static_cast<DWORD>(kChunk), &got, nullptr) == 0) break;
     const std::size_t n = held + got;
-    held = unfinishedTail(n);
+    held = unfinishedUtf8(std::string_view(bytes, n));
     showBytes(n - held);
     std::memmove(bytes, bytes + n - held, held);
   }
@@ -146,6 +112,12 @@ void finishAtExit() { finishConsoleOutput(); }
 bool start() noexcept {
   for (int fd = 1; fd <= 2; ++fd)
     onConsole[fd] = isConsole(reinterpret_cast<HANDLE>(::_get_osfhandle(fd)));
+  // Standard error that is a file or a pipe goes out as it is written, as on
+  // every host: a run-time that buffers it there (wine's does) would hold a
+  // warning back until after report lines written later. On the console it
+  // keeps its buffer: unbuffered, the run-time would hand the thread that
+  // writes to the console one character at a time.
+  if (!onConsole[2]) std::setvbuf(stderr, nullptr, _IONBF, 0);
   if (!onConsole[1] && !onConsole[2]) return true;
   for (int fd = 1; fd <= 2; ++fd)
     if (onConsole[fd] && !ownHandle(fd)) return false;

@@ -8,7 +8,6 @@
 #include <fcntl.h>
 #include <io.h>
 
-#include <cstdio>
 #include <new>
 #include <string>
 #include <vector>
@@ -33,11 +32,6 @@ namespace {
 
 std::vector<std::string> argumentTexts;
 std::vector<char*> argumentPointers;
-
-// Standard error goes out as it is written, as on every host: a run-time that
-// buffers it when it is no console (wine's does) would hold a warning back
-// until after the report lines written later.
-[[maybe_unused]] const int unbufferedErrors = std::setvbuf(stderr, nullptr, _IONBF, 0);
 
 }  // namespace
 
