@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "dos/dos.h"
 #include "dos/dos_streams.h"
 #include "qel.h"
 
@@ -40,6 +41,9 @@ FILE* inOrder(FILE* out) {
 
 [[noreturn]] void endRun(int exitCode) {
   if (exitHandler != nullptr) exitHandler(exitCode);
+  // No thread of the run's work ahead outlives it: they are joined before
+  // the process exits and its static objects go.
+  dos::endrun();
   std::exit(exitCode);
 }
 

@@ -84,10 +84,19 @@ def evict(root):
                 os.close(fd)
 
 
-def run(argv, cwd):
+def run(argv, cwd, full=False):
+    """Exit code, standard output and standard error of a run; with `full`
+    its standard output is a full disk, which ends the run with a write
+    error while the work ahead is under way."""
     env = {k: v for k, v in os.environ.items() if k != "QEL_ZARN"}
-    p = subprocess.run(argv, cwd=cwd, env=env, capture_output=True, timeout=300)
-    out, err = p.stdout, p.stderr
+    if full:
+        with open("/dev/full", "wb") as disk:
+            p = subprocess.run(argv, cwd=cwd, env=env, stdout=disk, stderr=subprocess.PIPE,
+                               timeout=300)
+        out, err = b"", p.stderr
+    else:
+        p = subprocess.run(argv, cwd=cwd, env=env, capture_output=True, timeout=300)
+        out, err = p.stdout, p.stderr
     for pattern, fixed in CLOCKS:
         out, err = pattern.sub(fixed, out), pattern.sub(fixed, err)
     return p.returncode, out, err
@@ -116,6 +125,18 @@ def main():
             if cold == reference == warm:
                 lines = reference[1].count(b"\n")
                 print(f"same   zarn {' '.join(args)}: exit {reference[0]}, {lines} report lines")
+        # A run that fails on its way ends as it does without work ahead, its
+        # threads stopped before it exits (under ThreadSanitizer a thread
+        # left running into the exit is a race).
+        args = ["/S", "a", "b"]
+        reference = run(["taskset", "-c", str(cores[0]), zarn] + args, root, full=True)
+        got = run([zarn] + args, root, full=True)
+        if got != reference or got[0] != 254:
+            failures += 1
+            print(f"DIFFER zarn {' '.join(args)} >/dev/full: exit {got[0]} vs {reference[0]}")
+            print(got[2].decode(errors="replace")[-2000:])
+        else:
+            print(f"same   zarn {' '.join(args)} >/dev/full: exit {got[0]}")
     finally:
         shutil.rmtree(root, ignore_errors=True)
     return 1 if failures else 0
