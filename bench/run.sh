@@ -172,6 +172,16 @@ else
     fi
 fi
 
+# The runner that times each run (bench/rusage.c), built with the system's C
+# compiler.
+mkdir -p "$BUILD_DIR"
+RUSAGE="$BUILD_DIR/rusage"
+if ! "${CC:-cc}" -O2 -std=c11 -Wall -Wextra -o "$RUSAGE" "$BENCH_DIR/rusage.c" 2>"$BUILD_DIR/rusage.log"; then
+    note "run.sh: bench/rusage.c does not build:"
+    sed 's/^/    /' "$BUILD_DIR/rusage.log" >&2
+    exit 2
+fi
+
 # The floor programs (bench/floor/): FLOOR[plain], FLOOR[threads] and
 # FLOOR[uring] hold the paths of those that built.
 declare -A FLOOR
@@ -358,10 +368,10 @@ run_once() {   # key command...
     shift
     # "@pin" first: the command pinned to one core.
     if [ "$1" = @pin ]; then
-        pin=(--pin "$PIN")
+        pin=(-p "$PIN")
         shift
     fi
-    read -r wall user sys m rc < <("$PY" "$BENCH_DIR/rusage.py" "${pin[@]}" "$TMPD/err" "$@")
+    read -r wall user sys m rc < <("$RUSAGE" "${pin[@]}" "$TMPD/err" "$@")
     TIMES[$key]+="$wall "
     CPUS[$key]+="$(awk -v u="$user" -v s="$sys" 'BEGIN {printf "%.6f", u + s}') "
     [[ "$m" =~ ^[0-9]+$ ]] || m=0
