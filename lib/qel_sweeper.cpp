@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "dos/dos_pattern.h"
 #include "qel.h"
 #include "qel_path.h"
-#include "dos/dos_pattern.h"
 
 namespace {
 
@@ -88,7 +88,7 @@ class qel_walk::Walk {
   const Callback& callback_;
   std::vector<Level*> levels_;
   const std::string* visiting_ = nullptr;  ///< the parent of its subdirectories
-  int depth_ = 0;  ///< the depth left below it (negative: no end)
+  int depth_ = 0;                          ///< the depth left below it (negative: no end)
   // The subdirectories of the directory being called back for, when its
   // callback asked for the next directory: found once, in the same listing,
   // for that and for the walk.

@@ -89,7 +89,7 @@ struct GroupPass {
   /// The names of the next directory, for every spec in turn: two sets, for
   /// the folder after this one and (still being told) for this one.
   std::vector<std::string> aheadNames[2];
-  Untold untold[2];  ///< this folder's untold pairs, then those of the next
+  Untold untold[2];      ///< this folder's untold pairs, then those of the next
   std::size_t told = 0;  ///< pairs told and not yet compared
   /// The directory whose pairs were told while the one before it was
   /// compared: its pass tells them no more.
@@ -104,8 +104,8 @@ struct GroupPass {
 std::size_t collectFound(GroupPass& pass, const std::string& pattern,
                          std::vector<std::string>& names, std::size_t count = 0) {
   qel_handle handle = nullptr;
-  for (int status = qel_findfirst(pattern.c_str(), kFileAttrib, &pass.found, &handle);
-       status == 0; status = qel_findnext(kFileAttrib, &pass.found, handle)) {
+  for (int status = qel_findfirst(pattern.c_str(), kFileAttrib, &pass.found, &handle); status == 0;
+       status = qel_findnext(kFileAttrib, &pass.found, handle)) {
     if (count == names.size()) names.emplace_back();
     names[count++].assign(pass.found.name);
   }
@@ -252,10 +252,9 @@ int compareMultiple() {
   // comparison works on those before them, and stops when the walk is over.
   dos::WorkAhead work;
   GroupPass pass(work);
-  const int walked = sweeper(dirA().c_str(), walksSubdirs() ? -1 : 0,
-                             [&pass](const char* dir, const qel_walk& walk) {
-                               compareOneDir(pass, dir, walk);
-                             });
+  const int walked =
+      sweeper(dirA().c_str(), walksSubdirs() ? -1 : 0,
+              [&pass](const char* dir, const qel_walk& walk) { compareOneDir(pass, dir, walk); });
   work.stop();
   if (walked != 0)
     qel_fail(QEL_USER_ALERT, QEL_EXIT_FILE, "path %s does not exist", dirA().c_str());

@@ -8,10 +8,11 @@
 // takes a file on its way without the lock, since with several threads
 // opening and reading small files a lock taken for every file was contended
 // for as long as the files took. The lock is for the rest: the threads take
-// a batch of files under it, sleep on one condition variable, and are woken
-// one at a time, only for work no awake thread will take; the comparison
-// waits under it, for a file a thread has begun and after a moment is still
-// on. Only the comparison writes the paths, the tail and the head.
+// a batch of files under it and sleep on one condition variable, and are
+// woken one at a time, only for work no awake thread will take; the
+// comparison takes it only to wake or start a thread, and to take a file to
+// open itself while it waits a moment for one a thread is on. Only the
+// comparison writes the paths, the tail and the head.
 #include "dos/work_ahead.h"
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
+#include <memory>
 #include <mutex>
 #include <new>
 #include <thread>
@@ -91,15 +93,15 @@ struct WorkAhead::State {
   Host& host;
   unsigned most;  ///< threads at most; fewer once one could not start
   std::mutex lock;
-  std::condition_variable work;  ///< the threads: work, or the stop
-  std::condition_variable done;  ///< settle(): every thread idle
+  std::condition_variable work;   ///< the threads: work, or the stop
+  std::condition_variable done;   ///< settle(): every thread idle
   std::unique_ptr<Hint[]> hints;  ///< kHints of them, from the first file told
   unsigned char* buffers = nullptr;
-  bool refused = false;  ///< no memory for them: nothing is opened ahead
+  bool refused = false;                ///< no memory for them: nothing is opened ahead
   std::atomic<std::uint64_t> head{0};  ///< the oldest file not done with
   std::atomic<std::uint64_t> tail{0};  ///< one past the newest
   std::atomic<std::uint64_t> next{0};  ///< no file before it is queued; moved under the lock
-  std::size_t busy = 0;  ///< threads at work on a batch
+  std::size_t busy = 0;                ///< threads at work on a batch
   std::vector<std::thread> threads;
   std::atomic<unsigned> sleeping{0};  ///< threads waiting for work; moved under the lock
   std::atomic<unsigned> woken{0};     ///< of them, woken and not yet running
@@ -115,7 +117,9 @@ struct WorkAhead::State {
   Hint& at(std::uint64_t seq) { return hints[seq % kHints]; }
   unsigned char* bufferOf(std::uint64_t seq) { return buffers + (seq % kFiles) * kBlock; }
   std::uint64_t limit() const { return std::min(tail.load(), head.load() + kFiles); }
-  std::uint64_t firstUnbegun() const { return std::max(next.load(), head.load() + kLeftToComparison); }
+  std::uint64_t firstUnbegun() const {
+    return std::max(next.load(), head.load() + kLeftToComparison);
+  }
   /// Files a thread may begin now, about.
   std::size_t claimable() const {
     const std::uint64_t l = limit(), f = firstUnbegun();
@@ -128,7 +132,9 @@ struct WorkAhead::State {
     return waited >= kWaitedBatches &&
            waited * kWaitedShare >= batches.load(std::memory_order_relaxed);
   }
-  static bool move(Hint& h, Stage from, Stage to) { return h.stage.compare_exchange_strong(from, to); }
+  static bool move(Hint& h, Stage from, Stage to) {
+    return h.stage.compare_exchange_strong(from, to);
+  }
 
   bool prepare();
   bool spawn();
@@ -231,10 +237,10 @@ void WorkAhead::State::wakeFor(std::size_t wanted, bool mayStart) {
 // threads are seen to wait for the disk, where a thread mostly waits and
 // more requests at once serve it better); one for fewer, but a batch at
 // least, only while the threads are less than that far ahead of the
-// comparison, which would soon open them itself. A wake buys a batch of work. The lock
-// is taken only when a thread is to be woken or started: a thread about to
-// sleep counts itself sleeping before it looks for work a last time, so that
-// either it finds the work or this sees it sleep.
+// comparison, which would soon open them itself. A wake buys a batch of
+// work. The lock is taken only when a thread is to be woken or started: a
+// thread about to sleep counts itself sleeping before it looks for work a
+// last time, so that either it finds the work or this sees it sleep.
 void WorkAhead::State::wakeForFiles(bool mayStart) {
   const std::size_t waitingFiles = claimable();
   if (waitingFiles == 0) return;
@@ -342,7 +348,8 @@ bool WorkAhead::State::readFirst(const std::string& path, unsigned char* buf, Hi
   if (host.openFile(path, OpenMode::regularOnly, file) != Outcome::ok) return false;
   // A size of 0 may be a file whose bytes are made as it is read: read to its end.
   const bool sized = file.sized && file.size > 0;
-  const std::size_t want = sized && file.size < kBlock ? static_cast<std::size_t>(file.size) : kBlock;
+  const std::size_t want =
+      sized && file.size < kBlock ? static_cast<std::size_t>(file.size) : kBlock;
   std::size_t have = 0;
   bool ended = false;
   while (have < want) {
@@ -402,8 +409,7 @@ void WorkAhead::State::giveUp(Hint& h) {
         if (h.file.handle >= 0) host.closeFile(h.file.handle);
         h.stage.store(Stage::done);
         return;
-      default:
-        return;
+      default: return;
     }
   }
 }
@@ -432,7 +438,8 @@ void WorkAhead::State::stop() {
   unlistRunning();
 }
 
-WorkAhead::WorkAhead(Host& host, unsigned threads) : state_(std::make_unique<State>(host, threads)) {}
+WorkAhead::WorkAhead(Host& host, unsigned threads)
+    : state_(std::make_unique<State>(host, threads)) {}
 
 WorkAhead::WorkAhead() : WorkAhead(host(), workThreadsFor(cores())) {}
 
