@@ -422,8 +422,9 @@ class Win32Host final : public Host {
       return Outcome::absent;
     // Backup semantics let a directory open too, so that its kind is told on
     // the handle like any other. POSIX semantics match the name's case
-    // exactly where the system lets them (under wine, in a case-sensitive
-    // folder): a typed name of another case is then looked up by the rules.
+    // exactly where the system honours them (a Windows whose object manager
+    // tells case apart); elsewhere notAnotherCase keeps a typed name from a
+    // case variant, and a listed name is spelt as its entry is.
     const DWORD flags = FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_SEQUENTIAL_SCAN |
                         (isDevicePath(api_) ? 0 : FILE_FLAG_POSIX_SEMANTICS);
     HANDLE h = ::CreateFileW(api_.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING, flags,
