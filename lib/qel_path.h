@@ -47,6 +47,11 @@ class qel_walk {
   /// there is none. For work ahead only: the walk may still pass it by (a
   /// link back up the tree).
   bool next(std::string& dir) const;
+  /// The directories the walk calls back for after this one, in its order as
+  /// far as the searches tell (listing the ones on the way), at most `most`,
+  /// into the first places of `dirs`; their count. The first is next's. For
+  /// work ahead only, as next.
+  std::size_t upcoming(std::vector<std::string>& dirs, std::size_t most) const;
 
   explicit qel_walk(const std::function<void(const char* dir, const qel_walk& walk)>& callback);
   ~qel_walk();

@@ -31,7 +31,11 @@ struct Level {
   std::string parent;              ///< subdirectory paths are built from it
   std::vector<std::string> names;  ///< its subdirectories, in search order
   std::size_t next = 0;            ///< the first of them not yet walked
+  int childDepth = 0;              ///< the depth the walk gives them
 };
+
+// The depth the walk gives the subdirectories of a directory at `depth`.
+int depthBelow(int depth) { return depth > 0 ? depth - 1 : depth; }
 
 // Keeps a directory on the chain of ancestors while its subdirectories are walked.
 class AncestorEntry {
@@ -80,6 +84,7 @@ class qel_walk::Walk {
 
   int level(const char* start, int depth, Ancestors& chain);
   bool next(std::string& dir) const;
+  std::size_t upcoming(std::vector<std::string>& dirs, std::size_t most) const;
 
  private:
   const std::vector<std::string>& subdirsOfVisiting() const;
@@ -121,11 +126,12 @@ int qel_walk::Walk::level(const char* start, int depth, Ancestors& chain) {
 
   AncestorEntry ancestor(chain);
   if (known) ancestor.push(id);
-  const int childDepth = depth > 0 ? depth - 1 : depth;
+  const int childDepth = depthBelow(depth);
   // The subdirectories, named first: the search works from one listing
   // whatever happens below them, and the walk can tell which comes next.
   Level here;
   here.parent = parent;
+  here.childDepth = childDepth;
   if (known_)
     here.names.swap(ofVisiting_);
   else
@@ -180,10 +186,48 @@ bool qel_walk::Walk::next(std::string& dir) const {
   return false;
 }
 
+// The walk's way on from the directory being called back for, as a stack
+// whose top is the next directory: the subdirectories each level above has
+// still to walk, then those of this one. Each directory taken from it puts
+// its own subdirectories on top, as the walk goes down before it goes on.
+std::size_t qel_walk::Walk::upcoming(std::vector<std::string>& dirs, std::size_t most) const {
+  if (visiting_ == nullptr || most == 0) return 0;
+  struct Way {
+    std::string path;
+    int depth;
+  };
+  std::vector<Way> stack;
+  const auto push = [&stack](const std::string& parent, const std::vector<std::string>& names,
+                             std::size_t from, int depth) {
+    for (std::size_t at = names.size(); at-- > from;)
+      if (dos_spellable(names[at])) stack.push_back({parent + '\\' + names[at], depth});
+  };
+  for (const Level* level : levels_)
+    push(level->parent, level->names, level->next, level->childDepth);
+  if (depth_ != 0) push(*visiting_, subdirsOfVisiting(), 0, depthBelow(depth_));
+  std::size_t count = 0;
+  std::vector<std::string> below;
+  while (!stack.empty() && count < most) {
+    const Way way = std::move(stack.back());
+    stack.pop_back();
+    if (count == dirs.size()) dirs.emplace_back();
+    dirs[count++] = way.path;
+    if (way.depth == 0 || count == most) continue;
+    below.clear();
+    subdirectories(way.path, below);
+    push(way.path, below, 0, depthBelow(way.depth));
+  }
+  return count;
+}
+
 qel_walk::qel_walk(const Callback& callback) : walk_(std::make_unique<Walk>(*this, callback)) {}
 qel_walk::~qel_walk() = default;
 
 bool qel_walk::next(std::string& dir) const { return walk_->next(dir); }
+
+std::size_t qel_walk::upcoming(std::vector<std::string>& dirs, std::size_t most) const {
+  return walk_->upcoming(dirs, most);
+}
 
 int qel_walk::run(const char* start, int depth) {
   Ancestors chain;

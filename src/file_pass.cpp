@@ -76,25 +76,40 @@ struct Untold {
   }
 };
 
+// A folder that the walk comes to later, whose pairs were told while the ones
+// before it were compared: its directory, the names that its specs find in
+// turn, and those still to be told.
+struct Folder {
+  std::string dir;
+  std::vector<std::string> names;
+  Untold untold;
+};
+
+// Folders told ahead at most: the next one, or, while the work ahead waits
+// for the disk, as many as keep it busy through folders of a few files.
+constexpr std::size_t kFoldersAhead = 8;
+
 // What the pass of a group compare keeps from one directory to the next: the
 // work ahead and what it was told, and strings that keep their room, so that
 // a pair costs no allocation once the run is warm.
 struct GroupPass {
-  explicit GroupPass(dos::WorkAhead& w) : work(w) {}
+  explicit GroupPass(dos::WorkAhead& w) : work(w), folders(kFoldersAhead + 2) {}
+
+  /// The `k`th folder told ahead, in the walk's order.
+  Folder& ahead(std::size_t k) { return folders[(first + k) % folders.size()]; }
 
   dos::WorkAhead& work;
   dos::find_t found;               ///< the search of the spec at hand
   std::vector<std::string> names;  ///< the names one search found, in its order
   std::string name1, name2;        ///< the pair's paths under path A and path B
-  /// The names of the next directory, for every spec in turn: two sets, for
-  /// the folder after this one and (still being told) for this one.
-  std::vector<std::string> aheadNames[2];
-  Untold untold[2];      ///< this folder's untold pairs, then those of the next
-  std::size_t told = 0;  ///< pairs told and not yet compared
-  /// The directory whose pairs were told while the one before it was
-  /// compared: its pass tells them no more.
-  std::string announced;
-  std::string next, next1, next2;  ///< the next directory's paths
+  Untold current;                  ///< this folder's pairs still to be told
+  /// The folders told ahead, `aheadCount` of them from `first` on, in a ring
+  /// with room besides for the one whose names `current` may still tell.
+  std::vector<Folder> folders;
+  std::size_t first = 0, aheadCount = 0;
+  std::size_t told = 0;               ///< pairs told and not yet compared
+  std::vector<std::string> upcoming;  ///< the directories the walk comes to next
+  std::string next1, next2;           ///< the paths of a folder told ahead
 };
 
 // The names that `pattern` finds, in its order, into `names` from index
@@ -129,7 +144,8 @@ void tellOne(GroupPass& pass, Untold& u) {
 // the rest untold: the pass opens them all the same, and meets the shortage,
 // or not, on its own.
 void tellAhead(GroupPass& pass) {
-  for (Untold& u : pass.untold) {
+  for (std::size_t k = 0; k <= pass.aheadCount; ++k) {
+    Untold& u = k == 0 ? pass.current : pass.ahead(k - 1).untold;
     try {
       while (!u.empty() && pass.told < kPairsToldAhead) tellOne(pass, u);
     } catch (const std::bad_alloc&) {
@@ -156,33 +172,45 @@ void pairDirs(const char* dir, std::string& name1, std::string& name2) {
   if (name1.size() > lenA) name2.append(name1, lenA, std::string::npos);
 }
 
-// The pairs of the directory that the walk comes to next follow the last of
-// this one's, so that the work ahead opens its first files while this one's
-// are compared, and a directory does not begin with opens that nothing
-// overlapped. The searches are the ones its pass will make, from the same
-// listings (which the pass keeps for the next), and say nothing: what they
-// find is compared only when the pass comes there. Memory refused here only
-// leaves the next directory untold; its pass meets the shortage itself.
+// The names of the folder `dir` that every spec finds in turn, into the
+// folder that is told ahead next.
+void announceFolder(GroupPass& pass, const std::string& dir) {
+  Folder& folder = pass.ahead(pass.aheadCount);
+  pairDirs(dir.c_str(), pass.next1, pass.next2);
+  const std::size_t pos1 = pass.next1.size(), pos2 = pass.next2.size();
+  std::size_t count = 0;
+  for (int k = 0; k < specCount(); ++k) {
+    pass.next1.replace(pos1, std::string::npos, specAt(k));
+    count = collectFound(pass, pass.next1, folder.names, count);
+  }
+  folder.untold.set(folder.names, count, pass.next1, pos1, pass.next2, pos2);
+  folder.dir = dir;
+  ++pass.aheadCount;
+}
+
+// The pairs of the directories that the walk comes to next follow the last
+// of this one's, so that the work ahead opens their first files while this
+// one's are compared, and a directory does not begin with opens that nothing
+// overlapped: those of the next folder, or of the next few while the work
+// ahead waits for the disk. The searches are the ones their passes will
+// make, from the same listings (the next one's the pass keeps), and say
+// nothing: what they find is compared only when the pass comes there. The
+// folders told before that the walk still comes to in that order stay told.
+// Memory refused here only leaves the folders after untold; their passes
+// meet the shortage themselves.
 void announceNext(GroupPass& pass, const qel_walk& walk) {
   try {
-    if (!walk.next(pass.next)) return;
-    pairDirs(pass.next.c_str(), pass.next1, pass.next2);
-    const std::size_t pos1 = pass.next1.size(), pos2 = pass.next2.size();
-    // The set this folder's pairs are not told from.
-    std::vector<std::string>& names =
-        pass.aheadNames[pass.untold[0].names == &pass.aheadNames[0] ? 1 : 0];
-    std::size_t count = 0;
-    for (int k = 0; k < specCount(); ++k) {
-      pass.next1.replace(pos1, std::string::npos, specAt(k));
-      count = collectFound(pass, pass.next1, names, count);
-    }
-    pass.untold[1].set(names, count, pass.next1, pos1, pass.next2, pos2);
-    tellAhead(pass);
-    pass.announced = pass.next;
+    const std::size_t want = pass.work.waitsForDisk() ? kFoldersAhead : 1;
+    const std::size_t count = walk.upcoming(pass.upcoming, want);
+    std::size_t keep = 0;
+    while (keep < pass.aheadCount && keep < count && pass.ahead(keep).dir == pass.upcoming[keep])
+      ++keep;
+    pass.aheadCount = keep;
+    for (std::size_t k = keep; k < count; ++k) announceFolder(pass, pass.upcoming[k]);
   } catch (const std::bad_alloc&) {
-    pass.untold[1].clear();
-    pass.announced.clear();
+    // What was told stays; the folders after it are told when they come.
   }
+  tellAhead(pass);
 }
 
 // Every file that `spec` finds in the directory of `pass.name1` is compared
@@ -194,7 +222,7 @@ void compareSpec(GroupPass& pass, std::size_t pos1, std::size_t pos2, const char
   qel_debug("CF: check files matching %s ...", pass.name1.c_str());
   const std::size_t count = collectFound(pass, pass.name1, pass.names);
   if (tell) {
-    pass.untold[0].set(pass.names, count, pass.name1, pos1, pass.name2, pos2);
+    pass.current.set(pass.names, count, pass.name1, pos1, pass.name2, pos2);
     pass.told = 0;
     tellAhead(pass);
   }
@@ -227,14 +255,19 @@ void compareOneDir(GroupPass& pass, const char* dir, const qel_walk& walk) {
   // Each of the two directories is listed once for the pass over it, for its
   // files and (by the walk) its subdirectories.
   dos::beginpass(pass.name1.c_str(), pass.name2.c_str());
-  const bool announced = pass.announced == dir;
-  pass.announced.clear();
-  // What was told of the folder after the last one is this one's, if it is
-  // this one; nothing else told stays.
-  std::swap(pass.untold[0], pass.untold[1]);
-  if (!announced) pass.untold[0].clear();
-  pass.untold[1].clear();
-  pass.told = pass.untold[0].next;
+  // What was told of the first folder ahead is this one's, if it is this one;
+  // else nothing told stays.
+  const bool announced = pass.aheadCount > 0 && pass.ahead(0).dir == dir;
+  pass.current.clear();
+  if (announced) {
+    pass.current = pass.ahead(0).untold;
+    pass.first = (pass.first + 1) % pass.folders.size();
+    --pass.aheadCount;
+  } else {
+    pass.aheadCount = 0;
+  }
+  pass.told = pass.current.next;
+  for (std::size_t k = 0; k < pass.aheadCount; ++k) pass.told += pass.ahead(k).untold.next;
   for (int k = 0; k < specCount(); ++k)
     compareSpec(pass, pos1, pos2, specAt(k), dir, walk, !announced, k + 1 == specCount());
   qel_debug("CF: ===========================================================");

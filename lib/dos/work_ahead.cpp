@@ -516,6 +516,8 @@ std::size_t WorkAhead::threadsStarted() const {
   return state_->threads.size();
 }
 
+bool WorkAhead::waitsForDisk() const { return state_->fromDisk(); }
+
 bool WorkAhead::idle() const {
   std::lock_guard<std::mutex> hold(state_->lock);
   return state_->busy == 0;

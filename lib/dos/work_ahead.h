@@ -82,6 +82,10 @@ class WorkAhead {
   /// handle itself).
   void release(std::uint64_t ticket);
 
+  /// The threads are seen to wait for the disk: where telling them more
+  /// files at once keeps more requests in flight for it.
+  bool waitsForDisk() const;
+
   /// For tests: threads started, and times a sleeping thread was woken.
   std::size_t threadsStarted() const;
   std::size_t wakes() const;

@@ -21,6 +21,7 @@ std::size_t WorkAhead::threadsStarted() const { return 0; }
 std::size_t WorkAhead::wakes() const { return 0; }
 void WorkAhead::settle() {}
 bool WorkAhead::idle() const { return true; }
+bool WorkAhead::waitsForDisk() const { return false; }
 void WorkAhead::recordTold(std::vector<std::string>* /*into*/) {}
 
 }  // namespace dos

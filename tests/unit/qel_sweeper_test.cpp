@@ -175,3 +175,41 @@ TEST(Sweeper, GivesAnUnreadableDirectoryNoChildren) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Sweeper, TellsItsCallbackTheDirectoriesStillToCome) {
+  // In every callback, next and upcoming name the directories the walk comes
+  // to after this one, in its order, at every depth limit: the work ahead
+  // tells their pairs before the walk is there.
+  ScratchTree tree;
+  makeTree(tree);
+  tree.dir("top/a/x/deep/er");
+  tree.dir("top/b/z");
+  for (int depth : {-1, 1, 2, 3}) {
+    std::vector<Visits> toldAt;
+    std::vector<std::string> firstAt;
+    Visits visited;
+    const int result = sweeper("top", depth, [&](const char* dir, const qel_walk& walk) {
+      visited.push_back(dir);
+      std::vector<std::string> dirs;
+      dirs.resize(walk.upcoming(dirs, 100));
+      toldAt.push_back(dirs);
+      std::string next;
+      firstAt.push_back(walk.next(next) ? next : "");
+    });
+    ASSERT_EQ(result, 0) << depth;
+    for (std::size_t k = 0; k < visited.size(); ++k) {
+      const Visits rest(visited.begin() + static_cast<std::ptrdiff_t>(k) + 1, visited.end());
+      EXPECT_EQ(toldAt[k], rest) << "depth " << depth << " at " << visited[k];
+      EXPECT_EQ(firstAt[k], rest.empty() ? "" : rest.front()) << "depth " << depth;
+    }
+    std::vector<std::string> two;
+    sweeper("top", depth, [&](const char*, const qel_walk& walk) {
+      if (two.empty()) two.resize(walk.upcoming(two, 2));
+    });
+    EXPECT_EQ(two, Visits(visited.begin() + 1, visited.begin() + 3)) << depth;
+  }
+}
+
+}  // namespace
