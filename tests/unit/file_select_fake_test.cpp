@@ -16,8 +16,8 @@
 #include "dos/host_fake.h"
 #include "dos/work_ahead.h"
 #include "fake_tree.h"
-#include "forwarding_host.h"
 #include "file_pass.h"
+#include "forwarding_host.h"
 #include "qel_path.h"
 
 namespace {
@@ -115,8 +115,16 @@ TEST_F(FakeTree, CountsAFileReplacedBeforeItsOpenAsMissing) {
     std::function<void(dos::FakeHost&)> replace;
   };
   const Case cases[] = {
-      {"directory", [](dos::FakeHost& h) { h.remove("a/f"); h.dir("a/f"); }},
-      {"fifo", [](dos::FakeHost& h) { h.remove("a/f"); h.special("a/f"); }},
+      {"directory",
+       [](dos::FakeHost& h) {
+         h.remove("a/f");
+         h.dir("a/f");
+       }},
+      {"fifo",
+       [](dos::FakeHost& h) {
+         h.remove("a/f");
+         h.special("a/f");
+       }},
       {"nothing", [](dos::FakeHost& h) { h.remove("a/f"); }},
   };
   for (const Case& c : cases) {
@@ -200,10 +208,8 @@ TEST_F(FakeTree, TakesTheFirstInByteOrderOfSeveralNamesInOtherCases) {
   ListedInOrder shuffled(fake, {"Readme", "README", "rEADME"});
   dos::setHost(&shuffled);
   EXPECT_EQ(run({"/Q3", "a", "b"}).out, "identical: a\\readme and b\\readme\n");
-  EXPECT_EQ(run({"/Q3", "a\\readme", "b\\readme"}).out,
-            "identical: a\\readme and b\\readme\n");
-  EXPECT_EQ(run({"/Q3", "b\\readme", "a\\readme"}).out,
-            "identical: b\\readme and a\\readme\n");
+  EXPECT_EQ(run({"/Q3", "a\\readme", "b\\readme"}).out, "identical: a\\readme and b\\readme\n");
+  EXPECT_EQ(run({"/Q3", "b\\readme", "a\\readme"}).out, "identical: b\\readme and a\\readme\n");
   EXPECT_EQ(fake.opened.back(), "a\\readme");
   EXPECT_EQ(fake.opened[fake.opened.size() - 2], "b\\README");
 }
@@ -224,8 +230,7 @@ TEST_F(FakeTree, FoldsTheLettersAtBothEndsOfTheAlphabetInPlainNames) {
             "not found: b\\x[\n"
             "identical: a\\zulu.z and b\\zulu.z\n");
   EXPECT_EQ(run({"/Q3", "b\\az", "a\\az"}).out, "identical: b\\az and a\\az\n");
-  EXPECT_EQ(run({"/Q3", "a\\ZULU.Z", "b\\zulu.z"}).out,
-            "identical: a\\ZULU.Z and b\\zulu.z\n");
+  EXPECT_EQ(run({"/Q3", "a\\ZULU.Z", "b\\zulu.z"}).out, "identical: a\\ZULU.Z and b\\zulu.z\n");
 }
 
 TEST_F(FakeTree, ReachesAnyDepth) {
@@ -404,14 +409,14 @@ TEST_F(FakeReadAhead, TellsOnlyThePairsOfTwoRegularFiles) {
             "not found: b\\f003\n"
             "identical: b\\link and a\\link\n");
   EXPECT_EQ(pass.err, "\n** summary: 6 pairs compared -- same 3, different 0, missing 3\n");
-  const std::vector<std::string> told{"a\\.hidden", "b\\.hidden", "a\\f000", "b\\f000",
-                                      "a\\link",    "b\\link"};
+  const std::vector<std::string> told{"a\\.hidden", "b\\.hidden", "a\\f000",
+                                      "b\\f000",    "a\\link",    "b\\link"};
   EXPECT_EQ(told_, told);
   // The directory b\f002 is the newer file of its pair, so /2 makes it file
   // 1: it is no file to open, and the pair is missing with the warning that
   // /Q3 keeps off the screen.
-  EXPECT_EQ(fake.opened, (std::vector<std::string>{"a\\.hidden", "b\\.hidden", "b\\f000",
-                                                   "a\\f000", "b\\link", "a\\link"}));
+  EXPECT_EQ(fake.opened, (std::vector<std::string>{"a\\.hidden", "b\\.hidden", "b\\f000", "a\\f000",
+                                                   "b\\link", "a\\link"}));
 }
 
 TEST_F(FakeReadAhead, TellsNothingInASingleCompareAndEachSearchOfTheWalkInOrder) {
@@ -513,6 +518,39 @@ TEST_F(FakeReadAhead, ComparesWhatIsThereAtTheOpenNotWhatWasTold) {
     EXPECT_EQ(fake.opened, pairOrder(100)) << c.what;
     EXPECT_EQ(fake.openHandles(), 0u) << c.what;
   }
+}
+
+TEST_F(FakeReadAhead, ComparesTheSameWithThreadsOverASlowDisk) {
+  // With threads that wait for the disk, the pass tells several folders
+  // ahead, and the threads open files while the comparison is far behind;
+  // the report is the one of a single core, where nothing is done ahead.
+  for (const char* top : {"a", "b"}) {
+    fake.dir(top);
+    for (int d = 0; d < 4; ++d) {
+      const std::string dir = std::string(top) + "/d" + std::to_string(d);
+      fake.dir(dir);
+      for (int s = 0; s < 3; ++s) {
+        fake.dir(dir + "/s" + std::to_string(s));
+        for (int k = 0; k < 6; ++k) {
+          const std::string name = dir + "/s" + std::to_string(s) + "/" + nth(k);
+          const bool differs = top[0] == 'b' && (d + s + k) % 5 == 0;
+          if (top[0] == 'b' && (d * 3 + s + k) % 7 == 0) continue;
+          fake.file(name, differs ? "other\n" : nth(k) + "\n");
+        }
+      }
+    }
+  }
+  const Pass alone = run({"/S", "/Q2", "/C2", "a", "b"});
+  fake.coreCount = 4;
+  fake.cold = true;
+  told_.clear();
+  fake.opened.clear();
+  const Pass ahead = run({"/S", "/Q2", "/C2", "a", "b"});
+  EXPECT_EQ(ahead.out, alone.out);
+  EXPECT_EQ(ahead.err, alone.err);
+  EXPECT_EQ(ahead.result, alone.result);
+  EXPECT_EQ(fake.openHandles(), 0u);
+  for (const std::string& path : fake.opened) EXPECT_TRUE(has(told_, path)) << path;
 }
 
 }  // namespace
