@@ -27,6 +27,9 @@ enum class Outcome : unsigned char {
 enum class OpenMode : unsigned char {
   regularOnly,  ///< only a regular file opens; nothing blocks
   stream,       ///< a pipe or character device opens too, read to its end
+  /// As regularOnly, for a file whose first bytes are read soon after, with
+  /// others opened meanwhile: a host may begin to read them at once.
+  regularSoon,
 };
 
 /// An open file: the handle and, for a regular file, its size at the open.

@@ -40,6 +40,8 @@ constexpr int kDirWalkFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 constexpr std::size_t kOneCall = PATH_MAX / 2;
 // A file at least this long is told to the kernel as read in sequence.
 constexpr std::uint64_t kLongFile = 1 << 20;
+// The bytes of a file opened to be read soon that the kernel is asked for.
+constexpr std::uint64_t kSoonBytes = std::uint64_t{64} << 10;
 
 // A descriptor closed when it goes out of scope.
 class Fd {
@@ -310,6 +312,14 @@ class PosixHost final : public Host {
 #ifdef POSIX_FADV_SEQUENTIAL
     // A long file is read from start to end: the kernel may read further ahead.
     if (file.size >= kLongFile) ::posix_fadvise(file.handle, 0, 0, POSIX_FADV_SEQUENTIAL);
+#endif
+#ifdef POSIX_FADV_WILLNEED
+    // The kernel begins to read the first bytes from the disk while the files
+    // opened after this one are opened: more requests in flight at once.
+    if (mode == OpenMode::regularSoon && file.size > 0) {
+      const std::uint64_t soon = std::min<std::uint64_t>(file.size, kSoonBytes);
+      ::posix_fadvise(file.handle, 0, static_cast<off_t>(soon), POSIX_FADV_WILLNEED);
+    }
 #endif
     return Outcome::ok;
   }

@@ -87,6 +87,9 @@ struct WorkAhead::State {
     OpenFile file;
     std::size_t have = 0;
     bool whole = false;
+    // The thread's own, between the open and the read of a batch.
+    bool opened = false;
+    bool mine = false;
   };
   State(Host& h, unsigned t) : host(h), most(t) {}
 
@@ -145,7 +148,9 @@ struct WorkAhead::State {
   bool openOne(std::uint64_t seq);
   bool helpOne();
   void openBatch(const std::uint64_t* seqs, std::size_t n, std::unique_lock<std::mutex>& hold);
-  bool readFirst(const std::string& path, unsigned char* buf, Hint& into);
+  bool readFirst(unsigned char* buf, Hint& into);
+  void openSoon(std::uint64_t seq);
+  void readOpened(std::uint64_t seq);
   void finish(Hint& h, bool ok);
   bool awaitThread(Hint& h);
   void giveUp(Hint& h);
@@ -297,7 +302,14 @@ void WorkAhead::State::openBatch(const std::uint64_t* seqs, std::size_t n,
   ++busy;
   hold.unlock();
   const long waits = waitsOfThread();
-  for (std::size_t k = 0; k < n; ++k) openOne(seqs[k]);
+  // From the disk, the files of the batch are opened first, so that the disk
+  // gets the requests for all of them at once, then read.
+  if (fromDisk()) {
+    for (std::size_t k = 0; k < n; ++k) openSoon(seqs[k]);
+    for (std::size_t k = 0; k < n; ++k) readOpened(seqs[k]);
+  } else {
+    for (std::size_t k = 0; k < n; ++k) openOne(seqs[k]);
+  }
   ++batches;
   if (waitsOfThread() != waits) ++batchesWaited;
   hold.lock();
@@ -311,12 +323,37 @@ bool WorkAhead::State::openOne(std::uint64_t seq) {
   Hint& h = at(seq);
   if (!move(h, Stage::claimed, Stage::reading)) return false;
   Hint got;
-  const bool ok = readFirst(h.path, bufferOf(seq), got);
+  const bool ok = host.openFile(h.path, OpenMode::regularOnly, got.file) == Outcome::ok &&
+                  readFirst(bufferOf(seq), got);
   h.file = got.file;
   h.have = got.have;
   h.whole = got.whole;
   finish(h, ok);
   return true;
+}
+
+// Opens a file taken, for its first bytes to be read soon: the host may
+// begin to read them. The file stays reading until readOpened.
+void WorkAhead::State::openSoon(std::uint64_t seq) {
+  Hint& h = at(seq);
+  if (!move(h, Stage::claimed, Stage::reading)) return;
+  h.have = 0;
+  h.whole = false;
+  h.opened = host.openFile(h.path, OpenMode::regularSoon, h.file) == Outcome::ok;
+  h.mine = true;
+}
+
+void WorkAhead::State::readOpened(std::uint64_t seq) {
+  Hint& h = at(seq);
+  if (!h.mine) return;
+  h.mine = false;
+  Hint got;
+  got.file = h.file;
+  const bool ok = h.opened && readFirst(bufferOf(seq), got);
+  h.file = got.file;
+  h.have = got.have;
+  h.whole = got.whole;
+  finish(h, ok);
 }
 
 // While the comparison waits for a thread, it opens ahead a file that no
@@ -341,11 +378,11 @@ void WorkAhead::State::finish(Hint& h, bool ok) {
   }
 }
 
-// What the comparison would read first: up to kBlock bytes, and of a regular
-// file no more than its size at the open. A file read to its end is closed.
-bool WorkAhead::State::readFirst(const std::string& path, unsigned char* buf, Hint& into) {
+// What the comparison would read first of the file open in `into`: up to
+// kBlock bytes, and of a regular file no more than its size at the open. A
+// file read to its end is closed, and so is one that fails.
+bool WorkAhead::State::readFirst(unsigned char* buf, Hint& into) {
   OpenFile& file = into.file;
-  if (host.openFile(path, OpenMode::regularOnly, file) != Outcome::ok) return false;
   // A size of 0 may be a file whose bytes are made as it is read: read to its end.
   const bool sized = file.sized && file.size > 0;
   const std::size_t want =

@@ -126,9 +126,18 @@ TEST(DosOpenRead, OpensRegularFilesOnly) {
       {"d:", dos::Outcome::wrongKind},      {"missing", dos::Outcome::absent},
       {"text\\x", dos::Outcome::absent},
   };
-  for (const Refusal& r : refusals) {
+  // A file opened to be read soon (the work ahead's, from the disk) is one
+  // opened as any other.
+  for (const dos::OpenMode mode : {dos::OpenMode::regularOnly, dos::OpenMode::regularSoon}) {
+    for (const Refusal& r : refusals) {
+      dos::OpenFile file;
+      EXPECT_EQ(dos::openread(r.name, mode, file), r.outcome) << r.name;
+    }
     dos::OpenFile file;
-    EXPECT_EQ(dos::openread(r.name, dos::OpenMode::regularOnly, file), r.outcome) << r.name;
+    ASSERT_EQ(dos::openread("alias", mode, file), dos::Outcome::ok);
+    char soon[16];
+    EXPECT_EQ(dos::readfile(file.handle, soon, sizeof soon), 9);
+    dos::closefile(file.handle);
   }
 
   dos::OpenFile file;
