@@ -48,8 +48,10 @@ enum class Stage : unsigned char {
 // A told file is looked for among this many candidates from the head: the
 // comparison opens them in the order they were told, give or take a pair.
 constexpr int kLookFor = 8;
-// Files a thread takes at a time: a batch costs the lock once.
+// Files a thread takes at a time: a batch costs the lock once. From the
+// disk, where the files of a batch are asked for at once, more.
 constexpr std::size_t kBatch = 4;
+constexpr std::size_t kDiskBatch = 8;
 // The threads wait for the disk once this many batches, and one in
 // kWaitedShare, had a thread give up its core while it opened and read.
 constexpr std::uint64_t kWaitedBatches = 8;
@@ -263,14 +265,15 @@ void WorkAhead::State::run() {
   std::unique_lock<std::mutex> hold(lock);
   for (;;) {
     if (stopping) return;
-    std::uint64_t seqs[kBatch];
-    std::size_t n = claim(seqs);
+    std::uint64_t seqs[kDiskBatch];
+    const std::size_t most = fromDisk() ? kDiskBatch : kBatch;
+    std::size_t n = claim(seqs, most);
     if (n > 0) {
       openBatch(seqs, n, hold);
     } else {
       ++sleeping;
       // A last look, now that the comparison sees this thread sleep.
-      if ((n = claim(seqs)) > 0) {
+      if ((n = claim(seqs, most)) > 0) {
         --sleeping;
         openBatch(seqs, n, hold);
         continue;
