@@ -201,6 +201,12 @@ void announceFolder(GroupPass& pass, const std::string& dir) {
 void announceNext(GroupPass& pass, const qel_walk& walk) {
   try {
     const std::size_t want = pass.work.waitsForDisk() ? kFoldersAhead : 1;
+    // The walk lists the folders on its way to tell them: while half of
+    // them are still told ahead, they do.
+    if (want > 1 && pass.aheadCount > want / 2) {
+      tellAhead(pass);
+      return;
+    }
     const std::size_t count = walk.upcoming(pass.upcoming, want);
     std::size_t keep = 0;
     while (keep < pass.aheadCount && keep < count && pass.ahead(keep).dir == pass.upcoming[keep])
