@@ -54,7 +54,7 @@ constexpr std::size_t kBatch = 4;
 constexpr std::size_t kDiskBatch = 8;
 // The threads wait for the disk once this many batches, and one in
 // kWaitedShare, had a thread give up its core while it opened and read.
-constexpr std::uint64_t kWaitedBatches = 3;
+constexpr std::uint64_t kWaitedBatches = 8;
 constexpr std::uint64_t kWaitedShare = 4;
 // How long the comparison looks again at a file a thread is on before it
 // opens the file itself: about what the opening and reading of a small file
