@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <new>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "compare_pair.h"

@@ -147,11 +147,11 @@ struct WorkAhead::State {
   void wakeForFiles(bool mayStart);
   void run();
   std::size_t claim(std::uint64_t* seqs, std::size_t most = kBatch);
-  bool openOne(std::uint64_t seq);
+  void openOne(std::uint64_t seq);
   bool helpOne();
   void openBatch(const std::uint64_t* seqs, std::size_t n, std::unique_lock<std::mutex>& hold);
   bool readFirst(unsigned char* buf, Hint& into);
-  void openSoon(std::uint64_t seq);
+  void openTaken(std::uint64_t seq, OpenMode mode);
   void readOpened(std::uint64_t seq);
   void finish(Hint& h, bool ok);
   bool awaitThread(Hint& h);
@@ -308,7 +308,7 @@ void WorkAhead::State::openBatch(const std::uint64_t* seqs, std::size_t n,
   // From the disk, the files of the batch are opened first, so that the disk
   // gets the requests for all of them at once, then read.
   if (fromDisk()) {
-    for (std::size_t k = 0; k < n; ++k) openSoon(seqs[k]);
+    for (std::size_t k = 0; k < n; ++k) openTaken(seqs[k], OpenMode::regularSoon);
     for (std::size_t k = 0; k < n; ++k) readOpened(seqs[k]);
   } else {
     for (std::size_t k = 0; k < n; ++k) openOne(seqs[k]);
@@ -320,29 +320,21 @@ void WorkAhead::State::openBatch(const std::uint64_t* seqs, std::size_t n,
   if (busy == 0) done.notify_all();  // for settle()
 }
 
-// Opens a file taken and reads its first block; false when the comparison
-// took it back first.
-bool WorkAhead::State::openOne(std::uint64_t seq) {
-  Hint& h = at(seq);
-  if (!move(h, Stage::claimed, Stage::reading)) return false;
-  Hint got;
-  const bool ok = host.openFile(h.path, OpenMode::regularOnly, got.file) == Outcome::ok &&
-                  readFirst(bufferOf(seq), got);
-  h.file = got.file;
-  h.have = got.have;
-  h.whole = got.whole;
-  finish(h, ok);
-  return true;
+// Opens a file taken and reads its first block.
+void WorkAhead::State::openOne(std::uint64_t seq) {
+  openTaken(seq, OpenMode::regularOnly);
+  readOpened(seq);
 }
 
-// Opens a file taken, for its first bytes to be read soon: the host may
-// begin to read them. The file stays reading until readOpened.
-void WorkAhead::State::openSoon(std::uint64_t seq) {
+// Opens a file taken, unless the comparison took it back first (regularSoon:
+// its first bytes are read soon, and the host may begin to read them). The
+// file stays reading until readOpened.
+void WorkAhead::State::openTaken(std::uint64_t seq, OpenMode mode) {
   Hint& h = at(seq);
   if (!move(h, Stage::claimed, Stage::reading)) return;
   h.have = 0;
   h.whole = false;
-  h.opened = host.openFile(h.path, OpenMode::regularSoon, h.file) == Outcome::ok;
+  h.opened = host.openFile(h.path, mode, h.file) == Outcome::ok;
   h.mine = true;
 }
 
@@ -350,13 +342,7 @@ void WorkAhead::State::readOpened(std::uint64_t seq) {
   Hint& h = at(seq);
   if (!h.mine) return;
   h.mine = false;
-  Hint got;
-  got.file = h.file;
-  const bool ok = h.opened && readFirst(bufferOf(seq), got);
-  h.file = got.file;
-  h.have = got.have;
-  h.whole = got.whole;
-  finish(h, ok);
+  finish(h, h.opened && readFirst(bufferOf(seq), h));
 }
 
 // While the comparison waits for a thread, it opens ahead a file that no

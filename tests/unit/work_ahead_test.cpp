@@ -82,6 +82,15 @@ class WorkAheadTest : public ::testing::Test {
       EXPECT_FALSE(ahead.take("d/lead" + std::to_string(k), opened)) << k;
     }
   }
+  // Tells the lead and then files 0 to n - 1 (each `times` over, one after
+  // the other), lets the threads open them all, and takes the lead.
+  void tellAndSettle(WorkAhead& ahead, int n, int times = 1) {
+    tellLead(ahead);
+    for (int k = 0; k < n; ++k)
+      for (int t = 0; t < times; ++t) ahead.willOpen(nameOf(k));
+    ahead.settle();
+    takeLead(ahead);
+  }
   // The whole of a file taken from the work ahead: its first bytes, then the
   // rest from its handle.
   std::string takeAll(WorkAhead& ahead, const std::string& path, bool& taken) {
@@ -168,10 +177,7 @@ TEST_F(WorkAheadTest, ComparesAFileAsItWasWhenItWasReadAhead) {
     fake.dir("d");
     files(8);
     WorkAhead ahead(fake, 2);
-    tellLead(ahead);
-    for (int k = 0; k < 8; ++k) ahead.willOpen(nameOf(k));
-    ahead.settle();
-    takeLead(ahead);
+    tellAndSettle(ahead, 8);
     c.change(fake);
     bool taken = false;
     for (int k = 0; k < 3; ++k) takeAll(ahead, nameOf(k), taken);
@@ -190,10 +196,7 @@ TEST_F(WorkAheadTest, LeavesAFileThatFailedAheadToTheComparison) {
   fake.readError("d/f1", 3);
   fake.failOpens("d/f2", 1, dos::Outcome::noMemory);
   WorkAhead ahead(fake, 3);
-  tellLead(ahead);
-  for (int k = 0; k < 6; ++k) ahead.willOpen(nameOf(k));
-  ahead.settle();
-  takeLead(ahead);
+  tellAndSettle(ahead, 6);
   bool taken = false;
   EXPECT_EQ(takeAll(ahead, nameOf(0), taken), textOf(0));
   EXPECT_TRUE(taken);
@@ -216,13 +219,7 @@ TEST_F(WorkAheadTest, HandsOverAPathToldTwiceOnceForEachTelling) {
   // once. (All of them within the files a thread may open ahead at a time.)
   files(24);
   WorkAhead ahead(fake, 4);
-  tellLead(ahead);
-  for (int k = 0; k < 24; ++k) {
-    ahead.willOpen(nameOf(k));
-    ahead.willOpen(nameOf(k));
-  }
-  ahead.settle();
-  takeLead(ahead);
+  tellAndSettle(ahead, 24, 2);
   for (int k = 0; k < 24; ++k) {
     OpenedAhead first, second;
     ASSERT_TRUE(ahead.take(nameOf(k), first)) << k;
@@ -243,10 +240,7 @@ TEST_F(WorkAheadTest, GivesUpWhatTheComparisonPassedBy) {
   // never told is no file of its own.
   files(20);
   WorkAhead ahead(fake, 2);
-  tellLead(ahead);
-  for (int k = 0; k < 20; ++k) ahead.willOpen(nameOf(k));
-  ahead.settle();
-  takeLead(ahead);
+  tellAndSettle(ahead, 20);
   OpenedAhead opened;
   EXPECT_FALSE(ahead.take("d/untold", opened));
   bool taken = false;
